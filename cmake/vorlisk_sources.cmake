@@ -1,0 +1,47 @@
+# The portable core every build links, the platform files the build picks,
+# and, for Windows, the module itself.
+
+file(GLOB VK_PORTABLE_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/tables/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/copy/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/copy/simd/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/draw/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/util/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/desktop/*.cpp)
+list(APPEND VK_PORTABLE_SOURCES ${PROJECT_SOURCE_DIR}/src/frame/module_state.cpp)
+
+if(VK_WIN32)
+  set(VK_PLATFORM_SOURCES
+    ${PROJECT_SOURCE_DIR}/src/frame/screen_record_words.cpp
+    ${PROJECT_SOURCE_DIR}/src/frame/platform/win32.cpp)
+else()
+  set(VK_PLATFORM_SOURCES
+    ${PROJECT_SOURCE_DIR}/src/frame/screen_record_native.cpp
+    ${PROJECT_SOURCE_DIR}/src/frame/platform/recorder.cpp)
+endif()
+
+add_library(vorlisk_core STATIC ${VK_PORTABLE_SOURCES} ${VK_PLATFORM_SOURCES})
+target_include_directories(vorlisk_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(vorlisk_core PRIVATE -fno-exceptions -fno-rtti)
+# Only the AVX2 rows are compiled for AVX2.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/copy/simd/rows_avx2.cpp
+  PROPERTIES COMPILE_OPTIONS "-mavx2")
+if(VK_WIN32)
+  target_link_libraries(vorlisk_core PUBLIC gdi32 user32 winmm)
+endif()
+
+if(VK_WIN32)
+  add_library(vorlisk SHARED
+    ${PROJECT_SOURCE_DIR}/src/frame/exports.cpp
+    ${PROJECT_SOURCE_DIR}/src/frame/dllmain.cpp
+    ${PROJECT_SOURCE_DIR}/src/frame/vorlisk.def)
+  target_link_libraries(vorlisk PRIVATE vorlisk_core)
+  target_compile_options(vorlisk PRIVATE -fno-exceptions -fno-rtti)
+  target_link_options(vorlisk PRIVATE -static -static-libgcc -static-libstdc++
+                      -Wl,--no-insert-timestamp)
+  set_target_properties(vorlisk PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME vorlisk
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+endif()

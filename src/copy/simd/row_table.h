@@ -1,0 +1,53 @@
+#pragma once
+// The row functions the copy driver may use for rows whose source and
+// destination bytes do not overlap, chosen once for the CPU at load.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace vk::copy::simd {
+
+enum class Level : int { kScalar = 0, kSse2 = 1, kAvx2 = 2 };
+inline constexpr int kLevelCount = 3;
+const char* level_name(Level level);
+
+// Whether this CPU (and, for AVX2, the OS's saving of YMM state) allows it.
+bool cpu_supports(Level level);
+Level best_level();
+
+enum class OpId : int { kPlain, kScreen, kAdd, kAlpha, kBrightness, kMultiply, kAnd, kOr, kNot };
+inline constexpr int kOpCount = 9;
+
+enum class Variant : int { kOpaque = 0, kTransparent = 1 };
+
+// An operation's prepared fourth argument and its lookup table, if any.
+struct RowParams {
+  int32_t value = 0;
+  const uint8_t* table = nullptr;
+};
+
+// Works `pixels` pixels of one row in rising address order.
+using RowFn = void (*)(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
+
+// A fast row handles whole blocks of `block` pixels; the driver finishes the
+// tail with the operation's scalar row.
+struct FastRow {
+  RowFn fn = nullptr;
+  size_t block = 1;
+};
+
+struct RowTable {
+  Level level = Level::kScalar;
+  std::array<std::array<FastRow, 2>, kOpCount> rows{};  // fn null: scalar only
+
+  const FastRow& get(OpId op, Variant v) const {
+    return rows[static_cast<int>(op)][static_cast<int>(v)];
+  }
+};
+
+// The table for `level`, which must be supported by this CPU.
+RowTable row_table_for(Level level);
+RowTable best_row_table();
+
+}  // namespace vk::copy::simd

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Wine for the Win32 tests: one prefix and one Xvfb display for a whole run.
+#   wine_env.sh start STATE_DIR   create the prefix, start Xvfb
+#   wine_env.sh run STATE_DIR EXE [ARGS...]
+#   wine_env.sh stop STATE_DIR    stop this prefix's wineserver and our Xvfb
+set -euo pipefail
+
+cmd=$1
+state=$(realpath -m "$2")
+shift 2
+
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$state/prefix"
+export WINEARCH=win32
+
+load_display() {
+  if [[ -f "$state/display" ]]; then
+    DISPLAY=$(cat "$state/display")
+    export DISPLAY
+  fi
+}
+
+case "$cmd" in
+  start)
+    mkdir -p "$state"
+    # Xvfb on the first free display number from 90 up.
+    if [[ -f "$state/xvfb.pid" ]] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
+      :
+    else
+      n=90
+      while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
+      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$state/xvfb.log" 2>&1 &
+      echo $! >"$state/xvfb.pid"
+      echo ":$n" >"$state/display"
+      for _ in $(seq 1 100); do
+        [[ -e /tmp/.X11-unix/X$n ]] && break
+        sleep 0.1
+      done
+    fi
+    load_display
+    wineboot -i >"$state/wineboot.log" 2>&1 || true
+    wineserver -w || true
+    echo "wine prefix $WINEPREFIX on display $DISPLAY"
+    ;;
+  run)
+    load_display
+    exec wine "$@"
+    ;;
+  stop)
+    wineserver -k 2>/dev/null || true
+    if [[ -f "$state/xvfb.pid" ]]; then
+      kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
+      rm -f "$state/xvfb.pid"
+    fi
+    ;;
+  *)
+    echo "usage: $0 start|run|stop STATE_DIR ..." >&2
+    exit 2
+    ;;
+esac
