@@ -28,15 +28,15 @@ case "$cmd" in
     if [[ -f "$state/xvfb.pid" ]] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
       :
     else
-      n=90
-      while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
-      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$state/xvfb.log" 2>&1 &
+      # Xvfb picks a free display number itself and writes it to fd 3.
+      Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        3>"$state/display.num" >"$state/xvfb.log" 2>&1 &
       echo $! >"$state/xvfb.pid"
-      echo ":$n" >"$state/display"
       for _ in $(seq 1 100); do
-        [[ -e /tmp/.X11-unix/X$n ]] && break
+        [[ -s "$state/display.num" ]] && break
         sleep 0.1
       done
+      echo ":$(tr -d '[:space:]' <"$state/display.num")" >"$state/display"
     fi
     load_display
     wineboot -i >"$state/wineboot.log" 2>&1 || true
