@@ -44,8 +44,12 @@ RowTable row_table_for(Level level) {
   RowTable t;
   t.level = level;
   t.rows[static_cast<int>(OpId::kPlain)][0] = {plain_copy_disjoint, 1};
-  if (level >= Level::kSse2) sse2::fill_rows(t);
-  if (level >= Level::kAvx2) avx2::fill_rows(t);
+  if (level >= Level::kSse2) {
+    // sse2:: rows go here.
+  }
+  if (level >= Level::kAvx2) {
+    // avx2:: rows go here, over the SSE2 ones.
+  }
   return t;
 }
 

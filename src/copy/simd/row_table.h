@@ -6,29 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "copy/simd/row_types.h"
+
 namespace vk::copy::simd {
 
-enum class Level : int { kScalar = 0, kSse2 = 1, kAvx2 = 2 };
-inline constexpr int kLevelCount = 3;
 const char* level_name(Level level);
 
 // Whether this CPU (and, for AVX2, the OS's saving of YMM state) allows it.
 bool cpu_supports(Level level);
 Level best_level();
-
-enum class OpId : int { kPlain, kScreen, kAdd, kAlpha, kBrightness, kMultiply, kAnd, kOr, kNot };
-inline constexpr int kOpCount = 9;
-
-enum class Variant : int { kOpaque = 0, kTransparent = 1 };
-
-// An operation's prepared fourth argument and its lookup table, if any.
-struct RowParams {
-  int32_t value = 0;
-  const uint8_t* table = nullptr;
-};
-
-// Works `pixels` pixels of one row in rising address order.
-using RowFn = void (*)(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
 
 // A fast row handles whole blocks of `block` pixels; the driver finishes the
 // tail with the operation's scalar row.

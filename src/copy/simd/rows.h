@@ -1,14 +1,16 @@
 #pragma once
-// Each instruction set's file adds its rows to a table. Only declarations
-// here: nothing inline may be compiled under another file's -m flags.
+// The rows each instruction-set file provides. Declarations only: the AVX2
+// file is compiled with -mavx2, so nothing it sees may be an inline function
+// another file could share. row_table.cpp puts these into the row table.
 
-#include "copy/simd/row_table.h"
+#include "copy/simd/row_types.h"
 
 namespace vk::copy::simd {
+
 namespace sse2 {
-void fill_rows(RowTable& table);
-}
+}  // namespace sse2
+
 namespace avx2 {
-void fill_rows(RowTable& table);
-}
+}  // namespace avx2
+
 }  // namespace vk::copy::simd

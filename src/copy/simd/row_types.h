@@ -1,0 +1,28 @@
+#pragma once
+// Plain types shared by the driver and the per-instruction-set row files.
+// Nothing here may be an inline function: the AVX2 file includes it, and an
+// inline function compiled there could become the copy the linker keeps.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vk::copy::simd {
+
+enum class Level : int { kScalar = 0, kSse2 = 1, kAvx2 = 2 };
+inline constexpr int kLevelCount = 3;
+
+enum class OpId : int { kPlain, kScreen, kAdd, kAlpha, kBrightness, kMultiply, kAnd, kOr, kNot };
+inline constexpr int kOpCount = 9;
+
+enum class Variant : int { kOpaque = 0, kTransparent = 1 };
+
+// An operation's prepared fourth argument and its lookup table, if any.
+struct RowParams {
+  int32_t value = 0;
+  const uint8_t* table = nullptr;
+};
+
+// Works `pixels` pixels of one row in rising address order.
+using RowFn = void (*)(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
+
+}  // namespace vk::copy::simd
