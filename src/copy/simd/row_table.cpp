@@ -43,8 +43,8 @@ void plain_copy_disjoint(const uint8_t* src, uint8_t* dst, size_t pixels, const 
 RowTable row_table_for(Level level) {
   RowTable t;
   t.level = level;
-  t.rows[static_cast<int>(OpId::kPlain)][0] = {plain_copy_disjoint, 1};
   if (level >= Level::kSse2) {
+    t.rows[static_cast<int>(OpId::kPlain)][0] = {plain_copy_disjoint, 1};
     // sse2:: rows go here.
   }
   if (level >= Level::kAvx2) {
