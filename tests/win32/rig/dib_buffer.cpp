@@ -66,6 +66,13 @@ void DibBuffer::set_palette_mode(int32_t mode) {
   record_[vk::record_word::kPaletteMode] = static_cast<uint32_t>(mode);
 }
 
+void DibBuffer::view_pixels_of(DibBuffer& other) {
+  record_[vk::record_word::kWidth] = static_cast<uint32_t>(other.width_);
+  record_[vk::record_word::kHeight] = static_cast<uint32_t>(other.height_);
+  record_[vk::record_word::kPixels] =
+      static_cast<uint32_t>(reinterpret_cast<uintptr_t>(other.pixels_));
+}
+
 void DibBuffer::fill_random(uint32_t seed) {
   GdiFlush();
   uint32_t x = seed * 2654435761u + 1;

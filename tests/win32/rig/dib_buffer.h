@@ -37,6 +37,8 @@ class DibBuffer {
   void set_color(uint32_t color);
   void set_window(int32_t w, int32_t h);
   void set_palette_mode(int32_t mode);
+  // Makes this record describe `other`'s pixels (or its own again).
+  void view_pixels_of(DibBuffer& other);
 
   // Picture pixel (x, y): y counts from the top.
   uint8_t* at(int x, int y) { return pixels_ + (height_ - 1 - y) * stride_ + 3 * x; }
