@@ -37,7 +37,7 @@ if(VK_WIN32)
     ${PROJECT_SOURCE_DIR}/src/frame/vorlisk.def)
   target_link_libraries(vorlisk PRIVATE vorlisk_core)
   target_compile_options(vorlisk PRIVATE -fno-exceptions -fno-rtti)
-  target_link_options(vorlisk PRIVATE -static -static-libgcc -static-libstdc++
+  target_link_options(vorlisk PRIVATE -static -static-libgcc -static-libstdc++ -s
                       -Wl,--no-insert-timestamp)
   set_target_properties(vorlisk PROPERTIES
     PREFIX ""

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "rig/dib_buffer.h"
 #include "rig/module.h"
@@ -101,6 +102,58 @@ TEST(Records, NoCommandWritesAWordOfARecord) {
     call(name, a.a1, a.a2, a.a3, a.a4);
     EXPECT_EQ(src.record_words(), src_words) << name;
     EXPECT_EQ(dst.record_words(), dst_words) << name;
+  }
+}
+
+// Runs `name` with argument `index` (1-based) replaced by `junk` on fresh
+// buffers, followed by a command that shows what a first half stored.
+struct Outcome {
+  int32_t result;
+  int32_t variable;
+  std::vector<uint8_t> src, dst;
+};
+
+Outcome run_with(const std::string& name, int index, uint32_t junk) {
+  DibBuffer src(23, 17), dst(19, 15);
+  src.fill_random(5);
+  dst.fill_random(6);
+  dst.set_cursor(3, 2);
+  dst.set_color(0x00336699);
+  int32_t variable = 0;
+  call("gcopyA", src.record_arg(), 2, 1, 0);
+  call("circleBA", 1, 2, 0, 0);
+  Arguments a = harmless_arguments(name, dst, &variable);
+  uint32_t* args[] = {&a.a1, &a.a2, &a.a3, &a.a4};
+  *args[index - 1] = junk;
+  Outcome o;
+  o.result = call(name.c_str(), a.a1, a.a2, a.a3, a.a4);
+  if (name == "gcopyA") call("gcopyB", dst.record_arg(), 6, 5, 0);
+  if (name == "circleBA") call("circleBB", dst.record_arg(), 12, 10, 0);
+  o.variable = variable;
+  o.src = src.snapshot();
+  o.dst = dst.snapshot();
+  return o;
+}
+
+TEST(Arguments, IgnoredArgumentsChangeNothing) {
+  const struct {
+    const char* name;
+    int index;
+  } ignored[] = {{"gcopyA", 4},   {"gcopyB", 4},     {"hlgcopyB", 4}, {"andgcopyB", 4},
+                 {"orgcopyB", 4}, {"notgcopyB", 4},  {"circleA", 4},  {"circleBA", 3},
+                 {"circleBA", 4}, {"circleGDIB", 4}, {"sin", 3},      {"sin", 4},
+                 {"cos", 3},      {"cos", 4},        {"pset", 4},     {"getdisp", 4},
+                 {"dispdraw", 4}};
+  for (const auto& i : ignored) {
+    SCOPED_TRACE(std::string(i.name) + " argument " + std::to_string(i.index));
+    const Outcome base = run_with(i.name, i.index, 0);
+    for (uint32_t junk : {0xDEADBEEFu, 0x80000000u, 0xFFFFFFFFu, 1u}) {
+      const Outcome o = run_with(i.name, i.index, junk);
+      EXPECT_EQ(o.result, base.result);
+      EXPECT_EQ(o.variable, base.variable);
+      EXPECT_TRUE(o.src == base.src);
+      EXPECT_TRUE(o.dst == base.dst);
+    }
   }
 }
 
