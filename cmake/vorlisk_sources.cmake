@@ -26,6 +26,10 @@ target_compile_options(vorlisk_core PRIVATE -fno-exceptions -fno-rtti)
 # Only the AVX2 rows are compiled for AVX2.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/copy/simd/rows_avx2.cpp
   PROPERTIES COMPILE_OPTIONS "-mavx2")
+# The correctly rounded sine and cosine rely on each product being rounded on
+# its own: no fused multiply-add contraction there.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/tables/trig_math.cpp
+  PROPERTIES COMPILE_OPTIONS "-ffp-contract=off")
 if(VK_WIN32)
   target_link_libraries(vorlisk_core PUBLIC gdi32 user32 winmm)
 endif()

@@ -6,7 +6,7 @@
 
 namespace vk::tables {
 
-inline constexpr int kFullTurn = 11520;  // angles in 1/32 degree
+inline constexpr int kFullTurn = 11520;             // angles in 1/32 degree
 inline constexpr int kTrigEntries = kFullTurn + 1;  // one turn plus the wrap entry
 
 struct Tables {

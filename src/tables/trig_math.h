@@ -9,7 +9,9 @@ struct SinCos {
   double cos;
 };
 
-// Valid for 0 <= r < 2*pi + a little, the domain the tables need.
+// The correctly rounded sine and cosine of r, for 0 <= r <= 2*pi plus a
+// little, the domain the tables need. Plain double arithmetic only, so every
+// build that rounds each double operation to nearest gives the same bits.
 SinCos sin_cos_correctly_rounded(double r);
 
 // The table angle a (in 1/32 degree) as the double radian value the tables use:
