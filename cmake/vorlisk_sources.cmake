@@ -35,10 +35,15 @@ if(VK_WIN32)
 endif()
 
 if(VK_WIN32)
+  # The version resource carries the project version into the file's properties.
+  enable_language(RC)
+  configure_file(${PROJECT_SOURCE_DIR}/src/frame/version.rc.in
+                 ${PROJECT_BINARY_DIR}/generated/version.rc @ONLY)
   add_library(vorlisk SHARED
     ${PROJECT_SOURCE_DIR}/src/frame/exports.cpp
     ${PROJECT_SOURCE_DIR}/src/frame/dllmain.cpp
-    ${PROJECT_SOURCE_DIR}/src/frame/vorlisk.def)
+    ${PROJECT_SOURCE_DIR}/src/frame/vorlisk.def
+    ${PROJECT_BINARY_DIR}/generated/version.rc)
   target_link_libraries(vorlisk PRIVATE vorlisk_core)
   target_compile_options(vorlisk PRIVATE -fno-exceptions -fno-rtti)
   target_link_options(vorlisk PRIVATE -static -static-libgcc -static-libstdc++ -s

@@ -1,0 +1,112 @@
+;
+; vorlisk.as - script header for vorlisk.dll
+;
+; Put vorlisk.dll and this file next to your script (or vorlisk.as in the
+; interpreter's common folder) and write  #include "vorlisk.as"  at the top.
+;
+; Every command is an old-style DLL command: the script sees its result in
+; stat. Commands marked "current buffer" work on the buffer selected last
+; with gsel (or created last with screen / buffer / bgscr); the script does
+; not pass it. Copies and drawing honour that buffer's pos, gmode and color.
+;
+; Things to know before you start:
+; - Call vk_gcopyA before every B copy: each B copy rewrites the stored
+;   source origin, so a second copy without a new vk_gcopyA copies from
+;   somewhere else.
+; - Re-creating a buffer (buffer, screen or bgscr on an id that exists, or
+;   picload into it) frees its old record: store the source again with
+;   vk_gcopyA after that.
+; - gmode 0 or 1: opaque copy; gmode 2: black (0,0,0) source pixels are
+;   skipped; gmode 3 and above: the B copies draw nothing (stat 0), except
+;   vk_adgcopyB and vk_orgcopyB, which never look at gmode.
+; - A B copy sets stat 1 when it refuses the call: no vk_gcopyA yet, source
+;   and destination differ in palette mode, the destination's pos lies
+;   beyond its size, or the source buffer's own pos lies beyond its size.
+; - vk_tickcountA with a start value in the future returns a positive value,
+;   which the interpreter takes as an error: use vk_tickcountB there.
+;
+
+#ifndef __vorlisk_as__
+#define __vorlisk_as__
+
+#uselib "vorlisk.dll"
+
+; --- copy source -----------------------------------------------------------
+
+; vk_gcopyA sx, sy          current buffer = source; (sx, sy) = source origin
+;                           stat 0
+#func global vk_gcopyA vk_gcopyA $2
+
+; --- B copies: current buffer = destination, drawn at its pos --------------
+; Each copies a w x h window from the source stored by vk_gcopyA.
+; stat 1: refused (nothing drawn), stat 0 otherwise.
+
+; vk_gcopyB w, h            plain copy: new = s
+#func global vk_gcopyB vk_gcopyB $2
+; vk_scgcopyB w, h, rate    screen: new = (65536 - (256 - s*rate/256)*(256 - d)) / 256
+;                           rate 0..256 (outside: held to 0..256)
+#func global vk_scgcopyB vk_scgcopyB $2
+; vk_adgcopyB w, h, rate    additive: new = min(255, d + s*rate/256)
+;                           rate 1..256 (above 256: 256; below 1: stat 1); ignores gmode
+#func global vk_adgcopyB vk_adgcopyB $2
+; vk_algcopyB w, h, rate    alpha: new = (s*rate + d*(256 - rate)) / 256
+;                           rate 1..255; 256 and above: plain copy; 0: stat 1; negative: nothing
+#func global vk_algcopyB vk_algcopyB $2
+; vk_bcgcopyB w, h, amount  brightness: new = s + amount, held to 0..255
+;                           amount -255..255 (held); 0: plain copy
+#func global vk_bcgcopyB vk_bcgcopyB $2
+; vk_hlgcopyB w, h          multiply: new = min(255, s*d/128); s = 128 keeps d
+#func global vk_hlgcopyB vk_hlgcopyB $2
+; vk_andgcopyB w, h         new = d and s
+#func global vk_andgcopyB vk_andgcopyB $2
+; vk_orgcopyB w, h          new = d or s; ignores gmode
+#func global vk_orgcopyB vk_orgcopyB $2
+; vk_notgcopyB w, h         new = 255 - s (the destination is not read)
+#func global vk_notgcopyB vk_notgcopyB $2
+
+; --- points, circles, ellipses: current buffer, its color ------------------
+
+; vk_pset x, y              one pixel in the current color; stat 0
+#func global vk_pset vk_pset $2
+; vk_circleA r, mode        circle outline of radius r around pos; mode 0 draws,
+;                           any other mode draws nothing; stat 0
+#func global vk_circleA vk_circleA $2
+; vk_circleBA x, y          stores the first corner of an ellipse box; stat 0
+#func global vk_circleBA vk_circleBA $0
+; vk_circleBB x, y, mode    ellipse outline in the box from the stored corner
+;                           to (x, y); mode 0 draws; stat 0
+#func global vk_circleBB vk_circleBB $2
+; vk_circleGDIB x, y        GDI ellipse in the same box: outline in the current
+;                           color, filled with the buffer's current brush; stat 0
+#func global vk_circleGDIB vk_circleGDIB $2
+
+; --- sine, cosine, timer: the first argument is an integer variable --------
+
+; vk_sin v, angle           v = sine * 32768; angle in 1/32 degree (11520 = 360)
+#func global vk_sin vk_sin $1
+; vk_cos v, angle           v = cosine * 32768
+#func global vk_cos vk_cos $1
+; vk_tickcountB v, start    v = milliseconds now - start (start 0: the tick)
+#func global vk_tickcountB vk_tickcountB $1
+
+; --- rectangles, distance, timer: plain integers ---------------------------
+
+; vk_chkcollA x1, y1, x2, y2  stores the rectangle to test against; stat 0
+#func global vk_chkcollA vk_chkcollA $0
+; vk_chkcollB x1, y1, x2, y2  tests a rectangle against the stored one:
+;                           stat 3 inside it, 1 touching or overlapping, 0 apart
+#func global vk_chkcollB vk_chkcollB $0
+; vk_chklen x1, y1, x2, y2  stat = distance * 256, rounded down, exact for any points
+#func global vk_chklen vk_chklen $0
+; vk_tickcountA start       stat = milliseconds now - start; an error when
+;                           start is in the future (use vk_tickcountB)
+#func global vk_tickcountA vk_tickcountA $0
+
+; --- desktop: current buffer, size = its window size (see width) -----------
+
+; vk_getdisp x, y           desktop at (x, y) -> buffer at (0, 0); stat 0
+#func global vk_getdisp vk_getdisp $2
+; vk_dispdraw x, y          buffer at (0, 0) -> desktop at (x, y); stat 0
+#func global vk_dispdraw vk_dispdraw $2
+
+#endif

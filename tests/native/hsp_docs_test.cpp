@@ -1,0 +1,254 @@
+// The files a script author installs: the script header must declare each of
+// the DLL's exports once, under its own name and with the type code its first
+// argument needs; the help must have a full record for each command; header,
+// help and samples must be plain ASCII and call only commands that exist.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef VK_SOURCE_DIR
+#error "VK_SOURCE_DIR must name the source tree"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read(const fs::path& relative) {
+  std::ifstream in(fs::path(VK_SOURCE_DIR) / relative, std::ios::binary);
+  EXPECT_TRUE(in.good()) << "cannot read " << relative;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(line);
+  }
+  return out;
+}
+
+// The exports, from the module's definition file.
+std::set<std::string> exported_commands() {
+  std::set<std::string> names;
+  const std::string def = read("src/frame/vorlisk.def");
+  const std::regex export_line(R"(^\s*_(vk_\w+)@16\s*=)", std::regex::multiline);
+  for (std::sregex_iterator it(def.begin(), def.end(), export_line), end; it != end; ++it)
+    names.insert((*it)[1]);
+  return names;
+}
+
+// The type code each command's first argument needs, from the kind of that
+// argument in the commands' declarations: a record is passed by the
+// interpreter itself ($2), a variable as its address ($1), integers as they
+// are ($0).
+std::map<std::string, std::string> needed_type_codes() {
+  std::map<std::string, std::string> codes;
+  const std::string header = read("src/frame/commands.h");
+  const std::regex declaration(
+      R"(int32_t\s+(vk_\w+)\s*\(\s*ModuleState&\s*\w*\s*,\s*(Record|Variable|int32_t)\b)");
+  for (std::sregex_iterator it(header.begin(), header.end(), declaration), end; it != end; ++it) {
+    const std::string kind = (*it)[2];
+    codes[(*it)[1]] = kind == "Record" ? "$2" : kind == "Variable" ? "$1" : "$0";
+  }
+  return codes;
+}
+
+void expect_ascii(const fs::path& relative) {
+  const std::string text = read(relative);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80 || (c < 0x20 && c != '\n' && c != '\r' && c != '\t')) {
+      ADD_FAILURE() << relative << ": byte " << i << " is not plain ASCII";
+      return;
+    }
+  }
+}
+
+// Every vk_ name a script text calls must be a command.
+void expect_known_commands(const std::string& where, const std::string& script,
+                           const std::set<std::string>& commands) {
+  const std::regex name(R"(\bvk_\w+)");
+  for (std::sregex_iterator it(script.begin(), script.end(), name), end; it != end; ++it)
+    EXPECT_TRUE(commands.count(it->str())) << where << " uses unknown " << it->str();
+}
+
+std::vector<fs::path> samples() {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(fs::path(VK_SOURCE_DIR) / "hsp/samples"))
+    if (e.path().extension() == ".hsp")
+      out.push_back(fs::path("hsp/samples") / e.path().filename());
+  return out;
+}
+
+TEST(ScriptHeader, DeclaresEachExportOnceWithTheTypeCodeOfItsFirstArgument) {
+  const std::set<std::string> exports = exported_commands();
+  const std::map<std::string, std::string> codes = needed_type_codes();
+  ASSERT_EQ(exports.size(), 24u);
+  ASSERT_EQ(codes.size(), 24u) << "cannot read every command's first argument from commands.h";
+
+  const std::string as = read("hsp/vorlisk.as");
+  EXPECT_NE(as.find("#uselib \"vorlisk.dll\""), std::string::npos);
+  EXPECT_TRUE(std::regex_search(as, std::regex(R"(#ifndef\s+(\w+)\s*\n\s*#define\s+\1\b)")))
+      << "no include guard";
+  EXPECT_NE(as.find("#endif"), std::string::npos);
+
+  // #func global <new name> <export> <type>: an unquoted export name is what
+  // makes the interpreter call _name@16 and read its result into stat.
+  const std::regex func(R"(^\s*#func\s+(global\s+)?(\S+)\s+(\S+)\s+(\S+)\s*$)");
+  std::map<std::string, int> declared;
+  for (const std::string& line : lines(as)) {
+    std::smatch m;
+    if (!std::regex_match(line, m, func)) {
+      EXPECT_EQ(line.find("#func"), std::string::npos) << "unreadable: " << line;
+      continue;
+    }
+    const std::string name = m[2], target = m[3], type = m[4];
+    ++declared[target];
+    EXPECT_TRUE(m[1].matched) << name << " is not global";
+    EXPECT_EQ(name, target) << "declared under another name";
+    if (!exports.count(target)) {
+      ADD_FAILURE() << "not an export of the DLL: " << target;
+      continue;
+    }
+    EXPECT_EQ(type, codes.at(target)) << target;
+  }
+  for (const std::string& command : exports)
+    EXPECT_EQ(declared[command], 1) << command << " declared " << declared[command] << " times";
+}
+
+struct HelpRecord {
+  std::string keyword, title;
+  std::map<std::string, std::string> fields;  // tag -> text
+};
+
+struct Help {
+  std::map<std::string, std::string> header;  // tags before the first %index
+  std::vector<HelpRecord> records;
+};
+
+Help parse_help(const std::string& text) {
+  Help help;
+  std::map<std::string, std::string>* fields = &help.header;
+  std::string tag;
+  int index_line = 0;
+  for (const std::string& line : lines(text)) {
+    if (line.rfind(";", 0) == 0) continue;  // comment
+    if (line.rfind("%", 0) == 0 && line.size() > 1 && line[1] != '%') {
+      tag = line.substr(1);
+      if (tag == "index") {
+        help.records.emplace_back();
+        fields = &help.records.back().fields;
+        index_line = 0;
+      }
+      (*fields)[tag];
+      continue;
+    }
+    if (tag == "index" && !help.records.empty()) {
+      if (line.empty()) continue;
+      HelpRecord& r = help.records.back();
+      (index_line++ == 0 ? r.keyword : r.title) = line;
+      continue;
+    }
+    if (!tag.empty()) (*fields)[tag] += line + "\n";
+  }
+  return help;
+}
+
+bool blank(const std::string& s) { return s.find_first_not_of(" \t\n") == std::string::npos; }
+
+// One help source: the file tags, and one full record for each command.
+void expect_full_help(const fs::path& file) {
+  SCOPED_TRACE(file.string());
+  const std::set<std::string> commands = exported_commands();
+  const Help help = parse_help(read(file));
+
+  for (const char* tag : {"dll", "ver", "date", "type", "note", "port"})
+    EXPECT_FALSE(blank(help.header.count(tag) ? help.header.at(tag) : "")) << "%" << tag;
+  EXPECT_NE(
+      help.header.count("note") ? help.header.at("note").find("vorlisk.as") : std::string::npos,
+      std::string::npos)
+      << "%note must say to include vorlisk.as";
+
+  std::map<std::string, int> seen;
+  for (const HelpRecord& r : help.records) {
+    ++seen[r.keyword];
+    EXPECT_TRUE(commands.count(r.keyword)) << "record for unknown keyword " << r.keyword;
+    EXPECT_FALSE(r.title.empty()) << r.keyword << " has no title";
+    for (const char* tag : {"group", "prm", "inst", "sample", "href"}) {
+      const auto f = r.fields.find(tag);
+      EXPECT_TRUE(f != r.fields.end() && !blank(f->second)) << r.keyword << ": %" << tag;
+    }
+    if (r.fields.count("sample")) {
+      const std::string& sample = r.fields.at("sample");
+      EXPECT_NE(sample.find("#include \"vorlisk.as\""), std::string::npos) << r.keyword;
+      EXPECT_NE(sample.find(r.keyword), std::string::npos) << r.keyword << ": sample skips it";
+      expect_known_commands(r.keyword + " sample", sample, commands);
+    }
+    if (r.fields.count("href")) {
+      for (const std::string& ref : lines(r.fields.at("href"))) {
+        if (ref.rfind("vk_", 0) == 0) {
+          EXPECT_TRUE(commands.count(ref)) << r.keyword << " links to unknown " << ref;
+        }
+      }
+    }
+  }
+  for (const std::string& command : commands)
+    EXPECT_EQ(seen[command], 1) << command << " has " << seen[command] << " records";
+}
+
+// Every help source in hsp/: the English one and its translations.
+std::vector<fs::path> help_files() {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(fs::path(VK_SOURCE_DIR) / "hsp"))
+    if (e.path().extension() == ".hs") out.push_back(fs::path("hsp") / e.path().filename());
+  return out;
+}
+
+TEST(Help, EachHelpFileHasAFullRecordForEachCommand) {
+  const std::vector<fs::path> files = help_files();
+  EXPECT_TRUE(std::find(files.begin(), files.end(), fs::path("hsp/vorlisk.hs")) != files.end());
+  for (const fs::path& f : files) expect_full_help(f);
+}
+
+TEST(Help, TagsStartLinesOnlyWhereTheyAreMeant) {
+  // A text line that starts with % would open a new field.
+  const std::set<std::string> tags = {"dll",   "ver",  "date", "author",   "url",
+                                      "note",  "type", "port", "portinfo", "index",
+                                      "group", "prm",  "inst", "sample",   "href"};
+  for (const fs::path& f : help_files()) {
+    for (const std::string& line : lines(read(f))) {
+      if (line.rfind("%", 0) == 0) {
+        EXPECT_TRUE(tags.count(line.substr(1))) << f << ": " << line;
+      }
+    }
+  }
+}
+
+TEST(ScriptFiles, AreAsciiAndCallOnlyExistingCommands) {
+  const std::set<std::string> commands = exported_commands();
+  expect_ascii("hsp/vorlisk.as");
+  expect_ascii("hsp/vorlisk.hs");
+  const std::vector<fs::path> scripts = samples();
+  EXPECT_FALSE(scripts.empty());
+  for (const fs::path& p : scripts) {
+    expect_ascii(p);
+    const std::string text = read(p);
+    EXPECT_NE(text.find("#include \"vorlisk.as\""), std::string::npos) << p;
+    expect_known_commands(p.string(), text, commands);
+  }
+}
+
+}  // namespace
