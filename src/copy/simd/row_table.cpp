@@ -38,17 +38,46 @@ void plain_copy_disjoint(const uint8_t* src, uint8_t* dst, size_t pixels, const 
   std::memcpy(dst, src, pixels * 3);
 }
 
+// The block copy takes rows of any length.
+constexpr FastRow kPlainCopyRow{plain_copy_disjoint, 1};
+
+void put(RowTable& t, OpId op, FastRow opaque, RowFn transparent) {
+  auto& rows = t.rows[static_cast<int>(op)];
+  rows[static_cast<int>(Variant::kOpaque)] = opaque;
+  rows[static_cast<int>(Variant::kTransparent)] = {transparent, kBlockPixels};
+}
+void put(RowTable& t, OpId op, RowFn opaque, RowFn transparent) {
+  put(t, op, FastRow{opaque, kBlockPixels}, transparent);
+}
+
 }  // namespace
 
 RowTable row_table_for(Level level) {
+  // A level this CPU lacks is never filled in, whoever asks for it.
+  while (!cpu_supports(level)) level = static_cast<Level>(static_cast<int>(level) - 1);
   RowTable t;
   t.level = level;
   if (level >= Level::kSse2) {
-    t.rows[static_cast<int>(OpId::kPlain)][0] = {plain_copy_disjoint, 1};
-    // sse2:: rows go here.
+    put(t, OpId::kPlain, kPlainCopyRow, sse2::plain_transparent);
+    put(t, OpId::kScreen, sse2::screen_opaque, sse2::screen_opaque);
+    put(t, OpId::kAdd, sse2::add_opaque, sse2::add_opaque);
+    put(t, OpId::kAlpha, sse2::alpha_opaque, sse2::alpha_transparent);
+    put(t, OpId::kBrightness, sse2::brightness_opaque, sse2::brightness_transparent);
+    put(t, OpId::kMultiply, sse2::multiply_opaque, sse2::multiply_transparent);
+    put(t, OpId::kAnd, sse2::and_opaque, sse2::and_transparent);
+    put(t, OpId::kOr, sse2::or_opaque, sse2::or_opaque);
+    put(t, OpId::kNot, sse2::not_opaque, sse2::not_transparent);
   }
   if (level >= Level::kAvx2) {
-    // avx2:: rows go here, over the SSE2 ones.
+    put(t, OpId::kPlain, kPlainCopyRow, avx2::plain_transparent);
+    put(t, OpId::kScreen, avx2::screen_opaque, avx2::screen_opaque);
+    put(t, OpId::kAdd, avx2::add_opaque, avx2::add_opaque);
+    put(t, OpId::kAlpha, avx2::alpha_opaque, avx2::alpha_transparent);
+    put(t, OpId::kBrightness, avx2::brightness_opaque, avx2::brightness_transparent);
+    put(t, OpId::kMultiply, avx2::multiply_opaque, avx2::multiply_transparent);
+    put(t, OpId::kAnd, avx2::and_opaque, avx2::and_transparent);
+    put(t, OpId::kOr, avx2::or_opaque, avx2::or_opaque);
+    put(t, OpId::kNot, avx2::not_opaque, avx2::not_transparent);
   }
   return t;
 }

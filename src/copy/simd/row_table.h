@@ -32,9 +32,10 @@ struct RowTable {
   }
 };
 
-// The table for `level`, which must be supported by this CPU. The scalar
-// level has no fast rows: every row takes its operation's exact scalar row.
-// Tests and benchmarks force a level by assigning this to ModuleState::rows.
+// The table for `level`, or for the best level below it that this CPU
+// supports (`level` of the result says which). The scalar level has no fast
+// rows: every row takes its operation's exact scalar row. Tests and
+// benchmarks force a level by assigning this to ModuleState::rows.
 RowTable row_table_for(Level level);
 RowTable best_row_table();
 

@@ -1,0 +1,522 @@
+// Every fast row against its operation's exact scalar row, at every level
+// this CPU has: all (s, d) byte pairs at the boundary arguments, rows of
+// every length at every byte offset with canaries, and whole commands on
+// random records, same-buffer overlaps included.
+//
+// The Win32 build compiles this file too (tests/win32/simd_levels_test.cpp),
+// since 32-bit code generation differs.
+//
+// VK_SIMD_SEED=n runs only command case n and prints it.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "copy/driver.h"
+#include "copy/ops/add.h"
+#include "copy/ops/alpha.h"
+#include "copy/ops/brightness.h"
+#include "copy/ops/logic.h"
+#include "copy/ops/multiply.h"
+#include "copy/ops/plain.h"
+#include "copy/ops/screen.h"
+#include "copy/simd/row_table.h"
+#include "frame/commands.h"
+#include "frame/module_state.h"
+#include "frame/pixel_layout.h"
+
+#if defined(_WIN32)
+#include "frame/screen_record_words.h"
+#else
+#include "frame/native_record.h"
+#endif
+
+namespace vk::copy {
+namespace simd {
+void PrintTo(Level level, std::ostream* os) { *os << level_name(level); }
+}  // namespace simd
+namespace {
+
+using simd::Level;
+using simd::OpId;
+using simd::RowFn;
+using simd::RowParams;
+using simd::RowTable;
+using simd::Variant;
+
+// ---- Records as the build reads them: the view itself natively, the
+// interpreter's words in the 32-bit build.
+
+#if defined(_WIN32)
+class TestRecord {
+ public:
+  explicit TestRecord(const ScreenView& v) {
+    namespace w = record_word;
+    words_[w::kWidth] = static_cast<uint32_t>(v.width);
+    words_[w::kHeight] = static_cast<uint32_t>(v.height);
+    words_[w::kPaletteMode] = static_cast<uint32_t>(v.palette_mode);
+    words_[w::kPixels] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v.pixels));
+    words_[w::kCursorX] = static_cast<uint32_t>(v.cursor_x);
+    words_[w::kCursorY] = static_cast<uint32_t>(v.cursor_y);
+    words_[w::kCopyMode] = static_cast<uint32_t>(v.copy_mode);
+  }
+  const ScreenRecord* get() const { return reinterpret_cast<const ScreenRecord*>(words_); }
+
+ private:
+  uint32_t words_[64] = {};
+};
+#else
+class TestRecord {
+ public:
+  explicit TestRecord(const ScreenView& v) : record_{v} {}
+  const ScreenRecord* get() const { return &record_; }
+
+ private:
+  ScreenRecord record_;
+};
+#endif
+
+// ---- The operations, each as the driver sees it.
+
+using CommandFn = int32_t (*)(ModuleState&, const ScreenRecord*, int32_t, int32_t, int32_t);
+using RunRowsFn = void (*)(const WindowRows&, Variant, const RowParams&, const RowTable&);
+
+struct OpCase {
+  const char* name;
+  OpId id;
+  RowFn scalar[2];
+  RunRowsFn run_rows;
+  CommandFn command;
+  bool (*reaches_rows)(int32_t arg);  // not refused, not handed over
+  RowParams (*prepare)(int32_t arg, const tables::Tables&);
+};
+
+template <class Op>
+OpCase op_case(const char* name, CommandFn command) {
+  return {name,
+          Op::kId,
+          {&Op::row_opaque, &Op::row_transparent},
+          &run_rows<Op>,
+          command,
+          [](int32_t a) { return !Op::refuses(a) && Op::gate(a) == ops::Gate::kProceed; },
+          &Op::prepare};
+}
+
+const std::vector<OpCase>& op_cases() {
+  namespace c = commands;
+  static const std::vector<OpCase> cases = {
+      op_case<ops::Plain>("gcopyB", c::vk_gcopyB),
+      op_case<ops::Screen>("scgcopyB", c::vk_scgcopyB),
+      op_case<ops::Add>("adgcopyB", c::vk_adgcopyB),
+      op_case<ops::Alpha>("algcopyB", c::vk_algcopyB),
+      op_case<ops::Brightness>("bcgcopyB", c::vk_bcgcopyB),
+      op_case<ops::Multiply>("hlgcopyB", c::vk_hlgcopyB),
+      op_case<ops::And>("andgcopyB", c::vk_andgcopyB),
+      op_case<ops::Or>("orgcopyB", c::vk_orgcopyB),
+      op_case<ops::Not>("notgcopyB", c::vk_notgcopyB),
+  };
+  return cases;
+}
+
+const tables::Tables& the_tables() {
+  static const auto* t = new tables::Tables();
+  return *t;
+}
+
+// The fourth arguments at the edges of every operation's range.
+constexpr int32_t kBoundaryArgs[] = {INT_MIN, -257, -256, -255, -129, -128, -127, -2,  -1,     0, 1,
+                                     2,       127,  128,  129,  255,  256,  257,  258, INT_MAX};
+
+struct Prepared {
+  int32_t arg;
+  RowParams params;
+};
+
+// The distinct row parameters that the given arguments reach.
+template <class Args>
+std::vector<Prepared> reached(const OpCase& op, const Args& args) {
+  std::vector<Prepared> out;
+  for (int32_t a : args) {
+    if (!op.reaches_rows(a)) continue;
+    const RowParams p = op.prepare(a, the_tables());
+    bool seen = false;
+    for (const Prepared& q : out) seen |= q.params.value == p.value && q.params.table == p.table;
+    if (!seen) out.push_back({a, p});
+  }
+  return out;
+}
+
+const char* variant_name(Variant v) { return v == Variant::kOpaque ? "opaque" : "transparent"; }
+
+// ---- Data.
+
+class Rng {
+ public:
+  explicit Rng(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+  uint32_t next() {
+    s_ ^= s_ << 13;
+    s_ ^= s_ >> 7;
+    s_ ^= s_ << 17;
+    return static_cast<uint32_t>(s_ >> 32);
+  }
+  int range(int lo, int hi) { return lo + static_cast<int>(next() % (hi - lo + 1)); }
+
+ private:
+  uint64_t s_;
+};
+
+// Runs of pixels of one kind each: random, black, one or two zero bytes, and
+// bytes from the edges; runs long enough to fill whole blocks with black.
+void fill_pixels(uint8_t* p, size_t bytes, Rng& rng) {
+  static const uint8_t kEdges[] = {0, 1, 127, 128, 129, 254, 255};
+  size_t i = 0;
+  while (i < bytes) {
+    const int kind = rng.range(0, 5);
+    const size_t run = 3 * static_cast<size_t>(rng.range(1, 40));
+    for (size_t end = i + run < bytes ? i + run : bytes; i < end; ++i) {
+      const int k = static_cast<int>(i % 3);
+      const uint8_t random = static_cast<uint8_t>(rng.next());
+      const uint8_t edge = kEdges[rng.range(0, 6)];
+      const uint8_t kinds[] = {random,                        // random
+                               0,                             // black
+                               k == 1 ? uint8_t{0} : random,  // one zero byte
+                               k == 1 ? random : uint8_t{0},  // two zero bytes
+                               edge,                          // edge bytes
+                               k == 2 ? uint8_t{0} : edge};   // and a zero red byte
+      p[i] = kinds[kind];
+    }
+  }
+}
+
+// "" when equal, else where the first difference lies: its row and byte
+// counted from `origin` in rows of `stride` bytes.
+std::string first_difference(const std::vector<uint8_t>& want, const std::vector<uint8_t>& got,
+                             size_t origin, size_t stride) {
+  for (size_t i = 0; i < want.size(); ++i) {
+    if (want[i] == got[i]) continue;
+    const std::string values =
+        ": expected " + std::to_string(want[i]) + " actual " + std::to_string(got[i]);
+    if (i < origin) return "margin byte -" + std::to_string(origin - i) + values;
+    return "row " + std::to_string((i - origin) / stride) + " byte " +
+           std::to_string((i - origin) % stride) + values;
+  }
+  return "";
+}
+
+// ---- The levels.
+
+class LevelTest : public ::testing::TestWithParam<Level> {
+ protected:
+  void SetUp() override {
+    if (!simd::cpu_supports(GetParam()))
+      GTEST_SKIP() << simd::level_name(GetParam()) << " is not supported by this CPU";
+    table_ = simd::row_table_for(GetParam());
+    ASSERT_EQ(table_.level, GetParam());
+  }
+  const char* level() const { return simd::level_name(GetParam()); }
+  RowTable table_;
+};
+
+std::string level_param_name(const ::testing::TestParamInfo<Level>& info) {
+  return simd::level_name(info.param);
+}
+
+// ---- Kernels: every (s, d) byte pair.
+
+class SimdKernels : public LevelTest {};
+
+// Source byte i & 255 over destination byte i >> 8 for every i; with
+// `black_every` set, a black source pixel sits at that pixel interval, so
+// every block mixes kept and worked pixels.
+void pair_sweep(std::vector<uint8_t>* src, std::vector<uint8_t>* dst, int black_every) {
+  src->clear();
+  dst->clear();
+  uint32_t i = 0;
+  for (size_t px = 0; i < 65536 || px % 32 != 0; ++px) {
+    if (black_every && px % black_every == 7) {
+      src->insert(src->end(), {0, 0, 0});
+      dst->insert(dst->end(), {0x5A, 0xA5, 0x00});
+      continue;
+    }
+    for (int k = 0; k < 3; ++k, ++i) {
+      src->push_back(static_cast<uint8_t>(i));
+      dst->push_back(static_cast<uint8_t>(i >> 8));
+    }
+  }
+}
+
+TEST_P(SimdKernels, EveryBytePairAtBoundaryArgumentsMatchesTheScalarRow) {
+  for (int black_every : {0, 16}) {
+    std::vector<uint8_t> src, dst;
+    pair_sweep(&src, &dst, black_every);
+    const size_t pixels = src.size() / 3;
+    for (const OpCase& op : op_cases()) {
+      for (const Prepared& pr : reached(op, kBoundaryArgs)) {
+        for (Variant v : {Variant::kOpaque, Variant::kTransparent}) {
+          const simd::FastRow& fast = table_.get(op.id, v);
+          ASSERT_NE(fast.fn, nullptr) << op.name << " " << variant_name(v);
+          ASSERT_EQ(pixels % fast.block, 0u);
+          std::vector<uint8_t> want = dst, got = dst;
+          op.scalar[static_cast<int>(v)](src.data(), want.data(), pixels, pr.params);
+          fast.fn(src.data(), got.data(), pixels, pr.params);
+          for (size_t b = 0; b < want.size(); ++b) {
+            if (want[b] == got[b]) continue;
+            ADD_FAILURE() << op.name << " " << variant_name(v) << " " << level() << " arg "
+                          << pr.arg << " black every " << black_every << ": s " << int{src[b]}
+                          << " d " << int{dst[b]} << " byte " << b << " expected " << int{want[b]}
+                          << " actual " << int{got[b]};
+            break;
+          }
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SimdKernels, ::testing::Values(Level::kSse2, Level::kAvx2),
+                         level_param_name);
+
+// ---- Rows through the driver: every length and byte offset, canaries.
+
+class SimdRows : public LevelTest {};
+
+TEST_P(SimdRows, EveryLengthAndOffsetMatchesTheScalarRowAndStaysInside) {
+  constexpr size_t kGuard = 32, kMaxPixels = 3 * 32 + 3;
+  constexpr uint8_t kCanary = 0xC5;
+  const RowTable scalar = simd::row_table_for(Level::kScalar);
+  const int32_t args[] = {-128, 1, 128, 255, 256};
+  Rng rng(7);
+  std::vector<uint8_t> dst0(2 * kGuard + 3 * kMaxPixels + 3);
+  for (const OpCase& op : op_cases()) {
+    for (const Prepared& pr : reached(op, args)) {
+      for (Variant v : {Variant::kOpaque, Variant::kTransparent}) {
+        for (size_t n = 0; n <= kMaxPixels; ++n) {
+          for (size_t so = 0; so < 4; ++so) {
+            for (size_t dof = 0; dof < 4; ++dof) {
+              // The source row ends its allocation, so the sanitizer sees a read
+              // past it; the destination has canaries after it.
+              std::vector<uint8_t> src(kGuard + so + 3 * n, kCanary);
+              std::fill(dst0.begin(), dst0.end(), kCanary);
+              fill_pixels(src.data() + kGuard + so, 3 * n, rng);
+              fill_pixels(dst0.data() + kGuard + dof, 3 * n, rng);
+              const std::vector<uint8_t> src_before = src;
+              WindowRows w;
+              w.src_top = src.data() + kGuard + so;
+              w.pixels = n;
+              w.rows = 1;
+              std::vector<uint8_t> want = dst0, got = dst0;
+              w.dst_top = want.data() + kGuard + dof;
+              op.run_rows(w, v, pr.params, scalar);
+              w.dst_top = got.data() + kGuard + dof;
+              op.run_rows(w, v, pr.params, table_);
+              const std::string diff = first_difference(want, got, kGuard + dof, want.size());
+              ASSERT_EQ(diff, "") << op.name << " " << variant_name(v) << " " << level() << " arg "
+                                  << pr.arg << " pixels " << n << " src offset " << so
+                                  << " dst offset " << dof;
+              ASSERT_EQ(src, src_before) << op.name << " wrote its source";
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SimdRows, ::testing::Values(Level::kSse2, Level::kAvx2),
+                         level_param_name);
+
+// ---- Whole commands on random records.
+
+// Pixel memory with a margin on both sides, so a record may start a few
+// bytes before or after it.
+struct Buffer {
+  static constexpr size_t kMargin = 64;
+  Buffer(int w, int h) : width(w), height(h), stride(static_cast<size_t>(row_stride(w))) {
+    storage.assign(2 * kMargin + stride * h, 0xC5);
+  }
+  uint8_t* pixels() { return storage.data() + kMargin; }
+  int width, height;
+  size_t stride;
+  std::vector<uint8_t> storage;
+};
+
+struct CommandCase {
+  uint32_t seed;
+  size_t op;
+  int src_w, src_h, dst_w, dst_h;
+  bool same_buffer;
+  int byte_shift;  // the destination record's pixels, from the source's
+  int32_t ox, oy, cx, cy, w, h, copy_mode, arg;
+
+  std::string describe() const {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "seed %u %s src %dx%d dst %dx%d%s shift %d origin (%d,%d) cursor (%d,%d) "
+                  "width %d height %d copy_mode %d (%s) arg %d",
+                  seed, op_cases()[op].name, src_w, src_h, dst_w, dst_h,
+                  same_buffer ? " same buffer" : "", byte_shift, ox, oy, cx, cy, w, h, copy_mode,
+                  copy_mode == 2   ? "transparent"
+                  : copy_mode <= 1 ? "opaque"
+                                   : "none",
+                  arg);
+    return buf;
+  }
+};
+
+CommandCase make_case(uint32_t seed) {
+  Rng r(seed);
+  CommandCase c{};
+  c.seed = seed;
+  c.op = seed % op_cases().size();
+  c.same_buffer = r.range(0, 2) == 0;
+  c.src_w = r.range(1, 110) | 1;  // odd widths leave padding in every row
+  c.src_h = r.range(1, 7);
+  if (r.range(0, 3) == 0) c.src_w = r.range(1, 110);
+  c.dst_w = c.same_buffer ? c.src_w : r.range(1, 110);
+  c.dst_h = c.same_buffer ? c.src_h : r.range(1, 7);
+  const int cm[] = {0, 0, 2, 2, 2, 1, -1, 3};
+  c.copy_mode = cm[r.range(0, 7)];
+  c.arg = r.range(0, 1) ? kBoundaryArgs[r.range(0, static_cast<int>(std::size(kBoundaryArgs)) - 1)]
+                        : r.range(-300, 300);
+  if (c.same_buffer) {
+    // The destination one row or one pixel either way, or in place, and the
+    // record itself shifted by up to 3 bytes either way.
+    c.byte_shift = r.range(-3, 3);
+    c.ox = r.range(0, 1);
+    c.oy = r.range(0, 1);
+    c.cx = c.ox + r.range(-1, 1);
+    c.cy = c.oy + r.range(-1, 1);
+    c.w = c.src_w;
+    c.h = c.src_h;
+  } else {
+    c.ox = r.range(-2, c.src_w / 2);
+    c.oy = r.range(-1, c.src_h / 2);
+    c.cx = r.range(-3, c.dst_w / 2);
+    c.cy = r.range(-1, c.dst_h / 2);
+    c.w = r.range(-1, 120);
+    c.h = r.range(0, 8);
+  }
+  return c;
+}
+
+struct Outcome {
+  std::vector<uint8_t> src, dst;
+  int32_t result, origin_x, origin_y;
+  bool drew;
+};
+
+Outcome run_case(const CommandCase& c, ModuleState& state) {
+  Rng r(c.seed ^ 0xA5A5u);
+  Buffer src(c.src_w, c.src_h), dst(c.dst_w, c.dst_h);
+  fill_pixels(src.pixels(), src.stride * c.src_h, r);
+  fill_pixels(dst.pixels(), dst.stride * c.dst_h, r);
+  ScreenView sv;
+  sv.width = c.src_w;
+  sv.height = c.src_h;
+  sv.pixels = src.pixels();
+  ScreenView dv = sv;
+  dv.width = c.dst_w;
+  dv.height = c.dst_h;
+  dv.pixels = c.same_buffer ? src.pixels() + c.byte_shift : dst.pixels();
+  dv.cursor_x = c.cx;
+  dv.cursor_y = c.cy;
+  dv.copy_mode = c.copy_mode;
+  const TestRecord sr(sv), dr(dv);
+  const std::vector<uint8_t> src_before = src.storage, dst_before = dst.storage;
+  commands::vk_gcopyA(state, sr.get(), c.ox, c.oy, 0);
+  const int32_t result = op_cases()[c.op].command(state, dr.get(), c.w, c.h, c.arg);
+  return {src.storage,
+          dst.storage,
+          result,
+          state.copy_source.x,
+          state.copy_source.y,
+          src.storage != src_before || dst.storage != dst_before};
+}
+
+// FNV-1a over both buffers.
+uint32_t checksum(const Outcome& o) {
+  uint32_t h = 2166136261u;
+  for (const auto* v : {&o.src, &o.dst})
+    for (uint8_t b : *v) h = (h ^ b) * 16777619u;
+  return h;
+}
+
+class SimdCommands : public LevelTest {};
+
+TEST_P(SimdCommands, RandomRecordsAndOverlapsMatchTheScalarLevel) {
+  auto scalar_state = std::make_unique<ModuleState>();
+  auto level_state = std::make_unique<ModuleState>();
+  scalar_state->rows = simd::row_table_for(Level::kScalar);
+  level_state->rows = table_;
+
+  uint32_t first = 1, last = 3000;
+  bool verbose = false;
+  if (const char* env = std::getenv("VK_SIMD_SEED")) {
+    first = last = static_cast<uint32_t>(std::strtoul(env, nullptr, 10));
+    verbose = true;
+  }
+  uint32_t drew = 0;
+  for (uint32_t seed = first; seed <= last; ++seed) {
+    const CommandCase c = make_case(seed);
+    const Outcome want = run_case(c, *scalar_state);
+    const Outcome got = run_case(c, *level_state);
+    drew += want.drew ? 1 : 0;
+    if (verbose) {
+      std::printf("%s\n  result %d origin (%d,%d) drew %d checksum scalar %08x %s %08x\n",
+                  c.describe().c_str(), got.result, got.origin_x, got.origin_y, got.drew,
+                  checksum(want), level(), checksum(got));
+    }
+    const std::string where = c.describe() + " level " + level();
+    ASSERT_EQ(got.result, want.result) << where;
+    ASSERT_EQ(got.origin_x, want.origin_x) << where;
+    ASSERT_EQ(got.origin_y, want.origin_y) << where;
+    const size_t src_stride = static_cast<size_t>(row_stride(c.src_w));
+    ASSERT_EQ(first_difference(want.src, got.src, Buffer::kMargin, src_stride), "")
+        << where << " (source buffer)";
+    ASSERT_EQ(first_difference(want.dst, got.dst, Buffer::kMargin,
+                               static_cast<size_t>(row_stride(c.dst_w))),
+              "")
+        << where << " (destination buffer)";
+  }
+  // The cases are only worth their time if many of them draw.
+  if (!verbose) {
+    EXPECT_GT(drew, (last - first) / 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SimdCommands, ::testing::Values(Level::kSse2, Level::kAvx2),
+                         level_param_name);
+
+// ---- Dispatch.
+
+TEST(SimdDispatch, TablesFollowTheCpu) {
+  const Level best = simd::best_level();
+  EXPECT_TRUE(simd::cpu_supports(best));
+  if (best != Level::kAvx2) {
+    EXPECT_FALSE(simd::cpu_supports(Level::kAvx2));
+  }
+  // Asking for more than the CPU has gives what it has.
+  EXPECT_EQ(simd::row_table_for(Level::kAvx2).level, best);
+  EXPECT_EQ(std::make_unique<ModuleState>()->rows.level, best);
+
+  const RowTable scalar = simd::row_table_for(Level::kScalar);
+  for (const OpCase& op : op_cases()) {
+    for (Variant v : {Variant::kOpaque, Variant::kTransparent}) {
+      EXPECT_EQ(scalar.get(op.id, v).fn, nullptr) << op.name;
+      if (best != Level::kScalar) {
+        EXPECT_NE(simd::best_row_table().get(op.id, v).fn, nullptr) << op.name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vk::copy
