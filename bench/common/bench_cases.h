@@ -1,0 +1,283 @@
+#pragma once
+// What both copy benchmarks measure: the commands with their fourth argument,
+// the modes with their source patterns, the sizes, page-aligned pixel blocks
+// like the interpreter's DIB sections, a straightforward circle walk to time
+// the circle against, and the result lines both programs write.
+//
+// A result line is "build|command|mode|size|impl|metric<TAB>value". Numeric
+// values are per process; the report takes medians over processes.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "copy/simd/row_types.h"
+#include "frame/pixel_layout.h"
+
+#ifdef _WIN32
+#include <malloc.h>
+#endif
+
+namespace vk::bench {
+
+using copy::simd::OpId;
+
+struct Command {
+  const char* label;  // as the table shows it
+  const char* name;   // the command without its vk_ prefix
+  int32_t arg;        // the fourth argument
+  OpId op;
+  bool reads_copy_mode;  // false: copy_mode 2 still runs the opaque rows
+};
+
+inline constexpr std::array<Command, 10> kCommands = {{
+    {"gcopyB", "gcopyB", 0, OpId::kPlain, true},
+    {"scgcopyB 128", "scgcopyB", 128, OpId::kScreen, true},
+    {"adgcopyB 128", "adgcopyB", 128, OpId::kAdd, false},
+    {"adgcopyB 256", "adgcopyB", 256, OpId::kAdd, false},
+    {"algcopyB 128", "algcopyB", 128, OpId::kAlpha, true},
+    {"bcgcopyB +40", "bcgcopyB", 40, OpId::kBrightness, true},
+    {"hlgcopyB", "hlgcopyB", 0, OpId::kMultiply, true},
+    {"andgcopyB", "andgcopyB", 0, OpId::kAnd, true},
+    {"orgcopyB", "orgcopyB", 0, OpId::kOr, false},
+    {"notgcopyB", "notgcopyB", 0, OpId::kNot, true},
+}};
+
+enum class Pattern {
+  kOpaque,     // random bytes; black pixels practically never occur
+  kBlackRuns,  // alternating black and opaque runs of 4 to 48 pixels
+  kIsolated,   // about one pixel in five black, never two side by side
+};
+
+struct Mode {
+  const char* name;
+  int32_t copy_mode;
+  Pattern pattern;
+};
+
+inline constexpr std::array<Mode, 3> kModes = {{
+    {"opaque", 0, Pattern::kOpaque},
+    {"transparent, black runs", 2, Pattern::kBlackRuns},
+    {"transparent, isolated black", 2, Pattern::kIsolated},
+}};
+
+// A window of w x h pixels from a source of src_w x src_h into a destination
+// of dst_w x dst_h at (dst_x, dst_y). Full sizes copy a whole buffer.
+struct Size {
+  const char* name;
+  int src_w, src_h;
+  int dst_w, dst_h;
+  int dst_x, dst_y;
+  int w() const { return src_w; }
+  int h() const { return src_h; }
+  int64_t pixels() const { return int64_t{src_w} * src_h; }
+  // The bytes one memcpy of the window moves: whole rows of the source.
+  size_t memcpy_bytes() const { return static_cast<size_t>(row_stride(src_w)) * src_h; }
+};
+
+inline constexpr std::array<Size, 4> kSizes = {{
+    {"640x480", 640, 480, 640, 480, 0, 0},
+    {"1920x1080", 1920, 1080, 1920, 1080, 0, 0},
+    {"3840x2160", 3840, 2160, 3840, 2160, 0, 0},
+    {"32x32 sprite on 640x480", 32, 32, 640, 480, 304, 224},
+}};
+
+// The circle case: a radius whose walk visits every table index, on a buffer
+// that holds the whole circle.
+inline constexpr int kCircleRadius = 1440;
+inline constexpr int kCircleBuffer = 2900;
+inline constexpr uint32_t kCircleColor = 0x00336699;
+
+// Result rows of the two cases that are not copies.
+inline constexpr const char* kEmptyOpRow = "empty op (gcopyB)|0x0 window|640x480";
+inline constexpr const char* kCircleRow = "circleA r=1440|-|2900x2900";
+
+// A pixel block aligned to a page, as a DIB section's bits are.
+class PixelBlock {
+ public:
+  PixelBlock() = default;
+  PixelBlock(int width, int height)
+      : width_(width), height_(height), bytes_(static_cast<size_t>(row_stride(width)) * height) {
+    const size_t rounded = (bytes_ + kAlign - 1) / kAlign * kAlign;
+#ifdef _WIN32
+    data_ = static_cast<uint8_t*>(_aligned_malloc(rounded, kAlign));
+#else
+    data_ = static_cast<uint8_t*>(std::aligned_alloc(kAlign, rounded));
+#endif
+    if (data_ == nullptr) {
+      std::fprintf(stderr, "cannot allocate %zu bytes\n", rounded);
+      std::abort();
+    }
+    std::memset(data_, 0, rounded);
+  }
+  ~PixelBlock() { release(); }
+  PixelBlock(PixelBlock&& o) noexcept { *this = std::move(o); }
+  PixelBlock& operator=(PixelBlock&& o) noexcept {
+    if (this != &o) {
+      release();
+      width_ = o.width_, height_ = o.height_, bytes_ = o.bytes_, data_ = o.data_;
+      o.data_ = nullptr;
+    }
+    return *this;
+  }
+  PixelBlock(const PixelBlock&) = delete;
+  PixelBlock& operator=(const PixelBlock&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int stride() const { return static_cast<int>(row_stride(width_)); }
+  size_t bytes() const { return bytes_; }
+  uint8_t* data() const { return data_; }
+
+ private:
+  static constexpr size_t kAlign = 4096;
+  void release() {
+#ifdef _WIN32
+    _aligned_free(data_);
+#else
+    std::free(data_);
+#endif
+    data_ = nullptr;
+  }
+  int width_ = 0, height_ = 0;
+  size_t bytes_ = 0;
+  uint8_t* data_ = nullptr;
+};
+
+class Rng {
+ public:
+  explicit Rng(uint64_t seed) : x_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+  uint32_t next() {
+    x_ ^= x_ << 13;
+    x_ ^= x_ >> 7;
+    x_ ^= x_ << 17;
+    return static_cast<uint32_t>(x_ >> 16);
+  }
+  int in(int lo, int hi) {
+    return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1));
+  }
+
+ private:
+  uint64_t x_;
+};
+
+// One non-black pixel; one in eight has one or two zero bytes.
+inline void put_visible(uint8_t* p, Rng& rng) {
+  const uint32_t v = rng.next();
+  p[0] = static_cast<uint8_t>(v), p[1] = static_cast<uint8_t>(v >> 8);
+  p[2] = static_cast<uint8_t>(v >> 16);
+  if ((v >> 24) % 8 == 0) {
+    p[(v >> 27) % 3] = 0;
+    if (v >> 31) p[((v >> 27) + 1) % 3] = 0;
+  }
+  if ((p[0] | p[1] | p[2]) == 0) p[1] = 1;
+}
+
+inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
+  Rng rng(seed);
+  for (int row = 0; row < b.height(); ++row) {
+    uint8_t* p = b.data() + static_cast<size_t>(row) * b.stride();
+    if (pattern == Pattern::kOpaque) {
+      for (int i = 0; i < b.stride(); ++i) p[i] = static_cast<uint8_t>(rng.next());
+      continue;
+    }
+    bool black = false, previous_black = false;
+    int run = 0;
+    for (int x = 0; x < b.width(); ++x, p += 3) {
+      if (pattern == Pattern::kBlackRuns) {
+        if (run == 0) black = !black, run = rng.in(4, 48);
+        --run;
+      } else {
+        black = !previous_black && rng.next() % 4 == 0;
+        previous_black = black;
+      }
+      if (black) {
+        p[0] = p[1] = p[2] = 0;
+      } else {
+        put_visible(p, rng);
+      }
+    }
+  }
+}
+
+// The circle as the table walk any such module would write: every index from
+// a full turn down to 0 by the power-of-two step, a bounds test, three bytes.
+inline void circle_table_walk(const int32_t* sin, const int32_t* cos, uint8_t* pixels, int width,
+                              int height, int cx, int cy, int r, uint32_t color) {
+  int q = 11520 / (8 * r), halvings = 0;
+  while (q > 0) q >>= 1, ++halvings;
+  const int step = halvings > 0 ? 1 << (halvings - 1) : 1;
+  const int64_t stride = row_stride(width);
+  const PixelBytes c = pixel_bytes(color);
+  for (int i = 11520; i >= 0; i -= step) {
+    const int x = cx + ((sin[i] * r) >> 16);
+    const int y = cy + ((cos[i] * r) >> 16);
+    if (x < 0 || y < 0 || x >= width || y >= height) continue;
+    store_pixel(pixels + (height - 1 - y) * stride + 3 * x, c);
+  }
+}
+
+// Times per call gathered in one process, turned into result lines.
+class Results {
+ public:
+  explicit Results(std::string build) : build_(std::move(build)) {}
+
+  void info(const std::string& name, const std::string& value) { infos_.push_back({name, value}); }
+  void text(const std::string& row, const std::string& impl, const std::string& metric,
+            const std::string& value) {
+    texts_.push_back({row + "|" + impl + "|" + metric, value});
+  }
+  void value(const std::string& row, const std::string& impl, const std::string& metric, double v) {
+    values_.push_back({row + "|" + impl + "|" + metric, v});
+  }
+
+  static std::string row(const std::string& command, const std::string& mode,
+                         const std::string& size) {
+    return command + "|" + mode + "|" + size;
+  }
+
+  // One copy case: pixels per second, the ratio to memcpy of the same bytes
+  // in this process, and the speed-up over the `baseline` impl's time.
+  void copy_case(const std::string& row, const std::string& impl, double seconds, int64_t pixels,
+                 double memcpy_seconds, double baseline_seconds) {
+    value(row, impl, "mpx_s", static_cast<double>(pixels) / seconds / 1e6);
+    if (memcpy_seconds > 0) value(row, impl, "x_memcpy", seconds / memcpy_seconds);
+    if (baseline_seconds > 0) value(row, impl, "speedup", baseline_seconds / seconds);
+  }
+
+  void write(std::FILE* out) const {
+    for (const auto& [k, v] : infos_) std::fprintf(out, "info|%s\t%s\n", k.c_str(), v.c_str());
+    for (const auto& [k, v] : values_)
+      std::fprintf(out, "%s|%s\t%.6g\n", build_.c_str(), k.c_str(), v);
+    for (const auto& [k, v] : texts_)
+      std::fprintf(out, "%s|%s\t%s\n", build_.c_str(), k.c_str(), v.c_str());
+  }
+
+ private:
+  std::string build_;
+  std::vector<std::pair<std::string, std::string>> infos_, texts_;
+  std::vector<std::pair<std::string, double>> values_;
+};
+
+// Where two pixel blocks differ: empty when they match.
+inline std::string compare_bytes(const uint8_t* a, const uint8_t* b, size_t n) {
+  size_t differ = 0;
+  int max_delta = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;
+    ++differ;
+    const int d = a[i] > b[i] ? a[i] - b[i] : b[i] - a[i];
+    if (d > max_delta) max_delta = d;
+  }
+  if (differ == 0) return {};
+  char s[96];
+  std::snprintf(s, sizeof s, "no: %.1f%% of bytes, max %d", 100.0 * differ / n, max_delta);
+  return s;
+}
+
+}  // namespace vk::bench

@@ -1,0 +1,296 @@
+// The real module under Wine: loads vorlisk.dll, calls its exports by their
+// decorated names as the interpreter does, and times each copy case with
+// QueryPerformanceCounter against one memcpy of the same bytes in this
+// process. The module runs at the level it picks. The same cases also run
+// through the linked core with each level forced, in 32-bit code.
+//
+//   vorlisk_bench_win32 [--dll=PATH] [--out=FILE] [--batch=SECONDS]
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_cases.h"
+#include "copy/simd/row_table.h"
+#include "frame/commands.h"
+#include "frame/module_state.h"
+#include "frame/screen_record_words.h"
+
+namespace vk::bench {
+namespace {
+
+namespace simd = copy::simd;
+using Export = int32_t(__stdcall*)(uint32_t, uint32_t, uint32_t, uint32_t);
+using PortableFn = int32_t (*)(ModuleState&, const ScreenRecord*, int32_t, int32_t, int32_t);
+
+PortableFn portable(const std::string& name) {
+  namespace c = commands;
+  static const std::pair<const char*, PortableFn> table[] = {
+      {"gcopyB", c::vk_gcopyB},       {"scgcopyB", c::vk_scgcopyB}, {"adgcopyB", c::vk_adgcopyB},
+      {"algcopyB", c::vk_algcopyB},   {"bcgcopyB", c::vk_bcgcopyB}, {"hlgcopyB", c::vk_hlgcopyB},
+      {"andgcopyB", c::vk_andgcopyB}, {"orgcopyB", c::vk_orgcopyB}, {"notgcopyB", c::vk_notgcopyB}};
+  for (const auto& [n, fn] : table)
+    if (name == n) return fn;
+  std::fprintf(stderr, "unknown command %s\n", name.c_str());
+  std::abort();
+}
+
+// The interpreter's record: 32-bit words, the ones the module reads set.
+struct WordRecord {
+  std::array<uint32_t, 64> words{};
+
+  WordRecord() = default;
+  WordRecord(const PixelBlock& b, int cursor_x = 0, int cursor_y = 0, int copy_mode = 0,
+             uint32_t color = 0) {
+    namespace w = record_word;
+    words[w::kWidth] = static_cast<uint32_t>(b.width());
+    words[w::kHeight] = static_cast<uint32_t>(b.height());
+    words[w::kPixels] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(b.data()));
+    words[w::kWindowWidth] = static_cast<uint32_t>(b.width());
+    words[w::kWindowHeight] = static_cast<uint32_t>(b.height());
+    words[w::kCursorX] = static_cast<uint32_t>(cursor_x);
+    words[w::kCursorY] = static_cast<uint32_t>(cursor_y);
+    words[w::kCopyMode] = static_cast<uint32_t>(copy_mode);
+    words[w::kColor] = color;
+  }
+  uint32_t arg() const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(words.data())); }
+  const ScreenRecord* record() const { return reinterpret_cast<const ScreenRecord*>(words.data()); }
+};
+
+class Dll {
+ public:
+  explicit Dll(const std::string& path) : module_(LoadLibraryA(path.c_str())) {
+    if (module_ == nullptr) {
+      std::fprintf(stderr, "cannot load %s (error %lu)\n", path.c_str(), GetLastError());
+      std::exit(1);
+    }
+  }
+  Export get(const std::string& command) const {
+    const std::string name = "_vk_" + command + "@16";
+    auto fn =
+        reinterpret_cast<Export>(reinterpret_cast<void*>(GetProcAddress(module_, name.c_str())));
+    if (fn == nullptr) {
+      std::fprintf(stderr, "%s is not exported\n", name.c_str());
+      std::exit(1);
+    }
+    return fn;
+  }
+
+ private:
+  HMODULE module_;
+};
+
+// Keeps the compiler from dropping or merging the timed work.
+inline void barrier() { __asm__ __volatile__("" ::: "memory"); }
+
+double g_batch = 0.01;
+
+double now() {
+  static const double freq = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(f.QuadPart);
+  }();
+  LARGE_INTEGER c;
+  QueryPerformanceCounter(&c);
+  return static_cast<double>(c.QuadPart) / freq;
+}
+
+// Seconds per call: the median of five batches of at least g_batch seconds.
+double seconds_per_call(const std::function<void()>& f) {
+  f();
+  int64_t n = 1;
+  for (;;) {
+    const double t0 = now();
+    for (int64_t i = 0; i < n; ++i) f(), barrier();
+    const double t = now() - t0;
+    if (t >= g_batch || n >= (int64_t{1} << 30)) break;
+    const double want = t > 0 ? n * g_batch * 1.2 / t : n * 10.0;
+    n = std::max(n + 1, std::min(n * 10, static_cast<int64_t>(want)));
+  }
+  std::array<double, 5> batches;
+  for (double& b : batches) {
+    const double t0 = now();
+    for (int64_t i = 0; i < n; ++i) f(), barrier();
+    b = (now() - t0) / static_cast<double>(n);
+  }
+  std::sort(batches.begin(), batches.end());
+  return batches[2];
+}
+
+struct LevelState {
+  simd::Level level;
+  std::string name;
+  std::unique_ptr<ModuleState> state;
+};
+
+int run(const std::string& dll_path, std::FILE* out) {
+  const Dll dll(dll_path);
+  const Export gcopyA = dll.get("gcopyA");
+  const Export circleA = dll.get("circleA");
+
+  std::vector<LevelState> levels;
+  for (simd::Level level : {simd::Level::kScalar, simd::Level::kSse2, simd::Level::kAvx2}) {
+    if (!simd::cpu_supports(level)) continue;
+    LevelState ls{level, simd::level_name(level), std::make_unique<ModuleState>()};
+    ls.state->rows = simd::row_table_for(level);
+    levels.push_back(std::move(ls));
+  }
+
+  Results results("win32");
+  // The module picks its level with the same detection code as the core.
+  results.info("dll_level", simd::level_name(simd::best_level()));
+  std::string names;
+  for (const LevelState& ls : levels) names += (names.empty() ? "" : " ") + ls.name;
+  results.info("win32_levels", names);
+
+  uint64_t seed = 1001;
+  for (const Size& z : kSizes) {
+    std::array<PixelBlock, kModes.size()> src;
+    for (size_t m = 0; m < kModes.size(); ++m) {
+      src[m] = PixelBlock(z.src_w, z.src_h);
+      fill_pattern(src[m], kModes[m].pattern, seed++);
+    }
+    PixelBlock dst(z.dst_w, z.dst_h), target(z.src_w, z.src_h);
+    fill_pattern(dst, Pattern::kOpaque, seed++);
+    const size_t bytes = z.memcpy_bytes();
+    auto time_memcpy = [&] {
+      return seconds_per_call([&] { std::memcpy(target.data(), src[0].data(), bytes); });
+    };
+    // memcpy runs before each group of cases (one command in one mode) and
+    // after the last: each group's ratio uses the two around it.
+    std::vector<double> memcpy_times;
+
+    struct Timed {
+      std::string row;
+      double dll;
+      std::vector<double> levels;
+    };
+    std::vector<Timed> timed;
+    for (const Command& c : kCommands) {
+      const Export fn = dll.get(c.name);
+      const PortableFn pfn = portable(c.name);
+      for (size_t m = 0; m < kModes.size(); ++m) {
+        memcpy_times.push_back(time_memcpy());
+        const WordRecord s(src[m]);
+        const WordRecord d(dst, z.dst_x, z.dst_y, kModes[m].copy_mode);
+        const auto w = static_cast<uint32_t>(z.w()), h = static_cast<uint32_t>(z.h());
+        const auto arg = static_cast<uint32_t>(c.arg);
+        Timed t{Results::row(c.label, kModes[m].name, z.name), 0, {}};
+        t.dll = seconds_per_call([&] {
+          gcopyA(s.arg(), 0, 0, 0);
+          fn(d.arg(), w, h, arg);
+        });
+        for (LevelState& ls : levels) {
+          ModuleState& st = *ls.state;
+          t.levels.push_back(seconds_per_call([&] {
+            commands::vk_gcopyA(st, s.record(), 0, 0, 0);
+            pfn(st, d.record(), z.w(), z.h(), c.arg);
+          }));
+        }
+        timed.push_back(std::move(t));
+      }
+    }
+    memcpy_times.push_back(time_memcpy());
+    std::vector<double> sorted = memcpy_times;
+    std::sort(sorted.begin(), sorted.end());
+    results.value(Results::row("memcpy", "-", z.name), "memcpy", "gb_s",
+                  static_cast<double>(bytes) / sorted[sorted.size() / 2] / 1e9);
+    for (size_t g = 0; g < timed.size(); ++g) {
+      const Timed& t = timed[g];
+      const double mc = (memcpy_times[g] + memcpy_times[g + 1]) / 2;
+      const double scalar = t.levels.empty() ? 0.0 : t.levels[0];
+      results.copy_case(t.row, "dll", t.dll, z.pixels(), mc, scalar);
+      for (size_t i = 0; i < levels.size(); ++i) {
+        results.copy_case(t.row, levels[i].name, t.levels[i], z.pixels(), mc, i == 0 ? 0 : scalar);
+      }
+    }
+    std::fprintf(stderr, "%s done\n", z.name);
+  }
+
+  // The driver's own cost: a call whose window is empty.
+  {
+    PixelBlock a(640, 480), b(640, 480);
+    const WordRecord s(a), d(b);
+    const Export gcopyB = dll.get("gcopyB");
+    const std::string row = kEmptyOpRow;
+    results.value(row, "dll", "ns_call", 1e9 * seconds_per_call([&] {
+                                           gcopyA(s.arg(), 0, 0, 0);
+                                           gcopyB(d.arg(), 0, 0, 0);
+                                         }));
+    for (LevelState& ls : levels) {
+      ModuleState& st = *ls.state;
+      results.value(row, ls.name, "ns_call", 1e9 * seconds_per_call([&] {
+                                               commands::vk_gcopyA(st, s.record(), 0, 0, 0);
+                                               commands::vk_gcopyB(st, d.record(), 0, 0, 0);
+                                             }));
+    }
+  }
+
+  // The circle through the module against the table walk in this program.
+  {
+    const int n = kCircleBuffer, c = kCircleBuffer / 2;
+    PixelBlock a(n, n), b(n, n);
+    const WordRecord r(a, c, c, 0, kCircleColor);
+    const tables::Tables& t = levels[0].state->tables;
+    auto walk = [&] {
+      circle_table_walk(t.sin.data(), t.cos.data(), b.data(), n, n, c, c, kCircleRadius,
+                        kCircleColor);
+    };
+    circleA(r.arg(), kCircleRadius, 0, 0);
+    walk();
+    const std::string diff = compare_bytes(a.data(), b.data(), a.bytes());
+    const std::string row = kCircleRow;
+    results.text(row, "walk", "match", diff.empty() ? "yes" : diff);
+    const double module = seconds_per_call([&] { circleA(r.arg(), kCircleRadius, 0, 0); });
+    const double plain = seconds_per_call(walk);
+    results.value(row, "dll", "ns_call", module * 1e9);
+    results.value(row, "dll", "x_walk", module / plain);
+    results.value(row, "walk", "ns_call", plain * 1e9);
+    for (LevelState& ls : levels) {
+      ModuleState& st = *ls.state;
+      const double core =
+          seconds_per_call([&] { commands::vk_circleA(st, r.record(), kCircleRadius, 0, 0); });
+      results.value(row, ls.name, "ns_call", core * 1e9);
+      results.value(row, ls.name, "x_walk", core / plain);
+    }
+  }
+
+  results.write(out);
+  return 0;
+}
+
+}  // namespace
+}  // namespace vk::bench
+
+int main(int argc, char** argv) {
+  std::string dll = "vorlisk.dll", out_path;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--dll=", 6) == 0) {
+      dll = argv[i] + 6;
+    } else if (std::strncmp(argv[i], "--out=", 6) == 0) {
+      out_path = argv[i] + 6;
+    } else if (std::strncmp(argv[i], "--batch=", 8) == 0) {
+      vk::bench::g_batch = std::atof(argv[i] + 8);
+    } else {
+      std::fprintf(stderr, "usage: %s [--dll=PATH] [--out=FILE] [--batch=SECONDS]\n", argv[0]);
+      return 2;
+    }
+  }
+  std::FILE* out = out_path.empty() ? stdout : std::fopen(out_path.c_str(), "w");
+  if (out == nullptr) {
+    std::perror(out_path.c_str());
+    return 1;
+  }
+  const int rc = vk::bench::run(dll, out);
+  if (out != stdout) std::fclose(out);
+  return rc;
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds and runs the copy benchmarks: natively with Google Benchmark at
+# every level the CPU has (with OpenCV for comparison), and the real DLL
+# under Wine. Each program runs several times in separate processes, taken
+# in turn; the medians go into one table, printed and written to
+# bench/results.md. A measurement only: never a test, never a gate.
+#
+#   tools/bench.sh [RUNS]          RUNS defaults to 5
+#   VK_BENCH_MIN_TIME=0.1          seconds per native case and run
+#   VK_BENCH_BATCH=0.01            seconds per timed batch in the Win32 program
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-5}
+min_time=${VK_BENCH_MIN_TIME:-0.1}
+batch=${VK_BENCH_BATCH:-0.01}
+
+bash tools/install-deps.sh --bench
+
+cmake -S . -B build/bench-native -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVK_BUILD_BENCH=ON -DVK_BUILD_TESTS=OFF >/dev/null
+cmake --build build/bench-native --target vorlisk_bench_native vorlisk_bench_report
+cmake -S . -B build/bench-win32 -G Ninja --toolchain cmake/mingw-i686.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DVK_BUILD_BENCH=ON -DVK_BUILD_TESTS=OFF >/dev/null
+cmake --build build/bench-win32 --target vorlisk vorlisk_bench_win32
+
+results=build/bench-native/results
+rm -rf "$results"
+mkdir -p "$results"
+wine_env=tests/win32/wine_env.sh
+wine_state=build/bench-win32/wine-state
+bash "$wine_env" start "$wine_state" >/dev/null
+trap 'bash "$wine_env" stop "$wine_state"' EXIT
+
+inputs=()
+for i in $(seq 1 "$runs"); do
+  echo "run $i of $runs: native" >&2
+  build/bench-native/bench/native/vorlisk_bench_native --vk_out="$results/native-$i.tsv" \
+    --vk_min_time="$min_time" --benchmark_color=false >"$results/native-$i.log" 2>&1
+  echo "run $i of $runs: DLL under Wine" >&2
+  (cd build/bench-win32 &&
+    bash "../../$wine_env" run wine-state ./vorlisk_bench_win32.exe --dll=vorlisk.dll \
+      --out=win32-$i.tsv --batch="$batch") >"$results/win32-$i.log" 2>&1
+  mv "build/bench-win32/win32-$i.tsv" "$results/"
+  inputs+=("$results/native-$i.tsv" "$results/win32-$i.tsv")
+done
+
+cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
+commit=$(git describe --always --dirty 2>/dev/null || echo unknown)
+build/bench-native/bench/report/vorlisk_bench_report \
+  --info="cpu=$cpu, $(nproc) cores" \
+  --info="wine=$(wine --version 2>/dev/null || echo 'wine ?')" \
+  --info="runs=$runs processes of each program, taken in turn; medians" \
+  --info="date=$(date -u +%Y-%m-%d)" \
+  --info="commit=$commit" \
+  "${inputs[@]}" | tee bench/results.md
