@@ -207,8 +207,12 @@ inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
 
 // The circle as the table walk any such module would write: every index from
 // a full turn down to 0 by the power-of-two step, a bounds test, three bytes.
-inline void circle_table_walk(const int32_t* sin, const int32_t* cos, uint8_t* pixels, int width,
-                              int height, int cx, int cy, int r, uint32_t color) {
+// Kept out of line and out of interprocedural constant propagation, so that it
+// works on run-time arguments as the command does.
+__attribute__((noinline, noipa)) inline void circle_table_walk(const int32_t* sin,
+                                                               const int32_t* cos, uint8_t* pixels,
+                                                               int width, int height, int cx,
+                                                               int cy, int r, uint32_t color) {
   int q = 11520 / (8 * r), halvings = 0;
   while (q > 0) q >>= 1, ++halvings;
   const int step = halvings > 0 ? 1 << (halvings - 1) : 1;

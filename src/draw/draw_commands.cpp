@@ -21,7 +21,7 @@ int32_t vk_circleA(ModuleState& s, Record dst, int32_t radius, int32_t mode, int
   if (!Canvas::plottable(v)) return 0;
   const Canvas canvas(v);
   const Outline circle{v.cursor_x, v.cursor_y, radius, radius};
-  draw::walk_outline(s.tables, circle, [&](int64_t x, int64_t y) { canvas.plot(x, y); });
+  draw::walk_outline(s.tables, circle, [&](auto x, auto y) { canvas.plot(x, y); });
   return 0;
 }
 
@@ -37,7 +37,7 @@ int32_t vk_circleBB(ModuleState& s, Record dst, int32_t x, int32_t y, int32_t mo
   const ScreenView v = view_of(dst);
   if (!Canvas::plottable(v)) return 0;
   const Canvas canvas(v);
-  draw::walk_outline(s.tables, box, [&](int64_t px, int64_t py) { canvas.plot(px, py); });
+  draw::walk_outline(s.tables, box, [&](auto px, auto py) { canvas.plot(px, py); });
   return 0;
 }
 

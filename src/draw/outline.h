@@ -37,10 +37,24 @@ constexpr Outline box_outline(int32_t ex, int32_t ey, int32_t x, int32_t y) {
 }
 
 // Calls plot(x, y) for the indices 11520, 11520 - step, ... down to 0 or the
-// last index above it, in that order.
+// last index above it, in that order. When every point of the outline fits 32
+// bits (half-axes up to 32767, so each product fits too), the walk runs in
+// 32-bit arithmetic and plot receives int32_t; otherwise int64_t.
 template <class Plot>
 void walk_outline(const tables::Tables& t, const Outline& o, Plot&& plot) {
   const int32_t step = angle_step(o.rx + o.ry);
+  auto fits32 = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+  const bool narrow = o.rx <= 32767 && o.ry <= 32767 && fits32(o.cx - o.rx) &&
+                      fits32(o.cx + o.rx) && fits32(o.cy - o.ry) && fits32(o.cy + o.ry);
+  if (narrow) {
+    const auto cx = static_cast<int32_t>(o.cx), cy = static_cast<int32_t>(o.cy);
+    const auto rx = static_cast<int32_t>(o.rx), ry = static_cast<int32_t>(o.ry);
+    for (int32_t i = tables::kFullTurn; i >= 0; i -= step) {
+      plot(static_cast<int32_t>(cx + ((t.sin[i] * rx) >> 16)),
+           static_cast<int32_t>(cy + ((t.cos[i] * ry) >> 16)));
+    }
+    return;
+  }
   for (int32_t i = tables::kFullTurn; i >= 0; i -= step) {
     plot(o.cx + ((int64_t{t.sin[i]} * o.rx) >> 16), o.cy + ((int64_t{t.cos[i]} * o.ry) >> 16));
   }
