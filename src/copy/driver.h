@@ -15,9 +15,24 @@ inline bool byte_ranges_intersect(const uint8_t* a, const uint8_t* b, size_t n) 
   return pa < pb + n && pb < pa + n;
 }
 
+// Whether any source byte of the window lies among its destination bytes:
+// the spans from the bottom row's first byte to the top row's last byte.
+inline bool window_spans_intersect(const WindowRows& w) {
+  const size_t bytes = w.pixels * 3;
+  const auto s_top = reinterpret_cast<uintptr_t>(w.src_top);
+  const auto d_top = reinterpret_cast<uintptr_t>(w.dst_top);
+  const uintptr_t s_lo = s_top - (w.rows - 1) * static_cast<uintptr_t>(w.src_stride);
+  const uintptr_t d_lo = d_top - (w.rows - 1) * static_cast<uintptr_t>(w.dst_stride);
+  return s_lo < d_top + bytes && d_lo < s_top + bytes;
+}
+
 // Rows go from the window's top row downwards, in that order. A row whose
 // source and destination bytes intersect takes the exact scalar row; any
 // other may take the fast row, whose tail the scalar row finishes.
+//
+// When no source byte of the window is a destination byte, no row reads what
+// another writes, so the order is free: the fast row takes the whole window at
+// once and the tails follow.
 template <class Op>
 void run_rows(const WindowRows& w, simd::Variant variant, const simd::RowParams& params,
               const simd::RowTable& table) {
@@ -26,17 +41,24 @@ void run_rows(const WindowRows& w, simd::Variant variant, const simd::RowParams&
   const simd::FastRow& fast = table.get(Op::kId, variant);
   const size_t bytes = w.pixels * 3;
   const size_t fast_pixels = fast.fn ? w.pixels - w.pixels % fast.block : 0;
+  const size_t tail = w.pixels - fast_pixels, fast_bytes = fast_pixels * 3;
   const uint8_t* s = w.src_top;
   uint8_t* d = w.dst_top;
+  if (fast_pixels != 0 && !window_spans_intersect(w)) {
+    fast.fn(s, d, fast_pixels, w.rows, w.src_stride, w.dst_stride, params);
+    if (tail == 0) return;
+    for (size_t k = 0; k < w.rows; ++k, s -= w.src_stride, d -= w.dst_stride) {
+      scalar(s + fast_bytes, d + fast_bytes, tail, params);
+    }
+    return;
+  }
   for (size_t k = 0; k < w.rows; ++k, s -= w.src_stride, d -= w.dst_stride) {
     if (fast_pixels == 0 || byte_ranges_intersect(s, d, bytes)) {
       scalar(s, d, w.pixels, params);
       continue;
     }
-    fast.fn(s, d, fast_pixels, params);
-    if (fast_pixels < w.pixels) {
-      scalar(s + fast_pixels * 3, d + fast_pixels * 3, w.pixels - fast_pixels, params);
-    }
+    fast.fn(s, d, fast_pixels, 1, 0, 0, params);
+    if (tail != 0) scalar(s + fast_bytes, d + fast_bytes, tail, params);
   }
 }
 

@@ -266,7 +266,7 @@ TEST_P(SimdKernels, EveryBytePairAtBoundaryArgumentsMatchesTheScalarRow) {
           ASSERT_EQ(pixels % fast.block, 0u);
           std::vector<uint8_t> want = dst, got = dst;
           op.scalar[static_cast<int>(v)](src.data(), want.data(), pixels, pr.params);
-          fast.fn(src.data(), got.data(), pixels, pr.params);
+          fast.fn(src.data(), got.data(), pixels, 1, 0, 0, pr.params);
           for (size_t b = 0; b < want.size(); ++b) {
             if (want[b] == got[b]) continue;
             ADD_FAILURE() << op.name << " " << variant_name(v) << " " << level() << " arg "
@@ -322,6 +322,62 @@ TEST_P(SimdRows, EveryLengthAndOffsetMatchesTheScalarRowAndStaysInside) {
                                   << pr.arg << " pixels " << n << " src offset " << so
                                   << " dst offset " << dof;
               ASSERT_EQ(src, src_before) << op.name << " wrote its source";
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Windows of several rows within one block of memory: the source and the
+// destination shifted by whole rows and by a few bytes either way, their rows
+// interleaved, and their spans apart, touching or overlapping by a byte or
+// three. A window whose spans are disjoint goes to the fast rows in one call;
+// any other goes row by row, each row by the overlap rule.
+TEST_P(SimdRows, WindowsShiftedAcrossRowsMatchTheScalarRows) {
+  const RowTable scalar = simd::row_table_for(Level::kScalar);
+  const int32_t args[] = {-128, 128};
+  Rng rng(11);
+  for (const OpCase& op : op_cases()) {
+    for (const Prepared& pr : reached(op, args)) {
+      for (Variant v : {Variant::kOpaque, Variant::kTransparent}) {
+        for (size_t n : {16, 21, 48}) {
+          const size_t bytes = 3 * n;
+          for (size_t rows : {2, 4}) {
+            for (ptrdiff_t ss : {ptrdiff_t(bytes), ptrdiff_t(bytes + 4), ptrdiff_t(2 * bytes)}) {
+              for (ptrdiff_t ds : {ss, ss + 3}) {
+                const ptrdiff_t r1 = static_cast<ptrdiff_t>(rows) - 1;
+                const ptrdiff_t b = static_cast<ptrdiff_t>(bytes);
+                std::vector<ptrdiff_t> shifts;
+                for (ptrdiff_t e = -3; e <= 3; ++e) {
+                  for (ptrdiff_t k = -r1 - 1; k <= r1 + 1; ++k) shifts.push_back(k * ss + e);
+                  shifts.push_back(b + r1 * ds + e);     // destination span above the source's
+                  shifts.push_back(-(b + r1 * ss) + e);  // and below it
+                }
+                const ptrdiff_t reach = b + (r1 + 2) * (ss > ds ? ss : ds) + 8;
+                std::vector<uint8_t> mem0(static_cast<size_t>(3 * reach + 2 * b));
+                for (ptrdiff_t shift : shifts) {
+                  fill_pixels(mem0.data(), mem0.size(), rng);
+                  WindowRows w;
+                  w.pixels = n;
+                  w.rows = rows;
+                  w.src_stride = ss;
+                  w.dst_stride = ds;
+                  std::vector<uint8_t> want = mem0, got = mem0;
+                  const ptrdiff_t top = reach + r1 * ss + b;
+                  w.src_top = want.data() + top;
+                  w.dst_top = want.data() + top + shift;
+                  op.run_rows(w, v, pr.params, scalar);
+                  w.src_top = got.data() + top;
+                  w.dst_top = got.data() + top + shift;
+                  op.run_rows(w, v, pr.params, table_);
+                  ASSERT_EQ(first_difference(want, got, 0, want.size()), "")
+                      << op.name << " " << variant_name(v) << " " << level() << " arg " << pr.arg
+                      << " pixels " << n << " rows " << rows << " strides " << ss << " " << ds
+                      << " destination shifted by " << shift;
+                }
+              }
             }
           }
         }

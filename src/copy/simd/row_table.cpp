@@ -34,19 +34,22 @@ Level best_level() {
 namespace {
 
 // Disjoint opaque rows of the plain copy are a plain block copy.
-void plain_copy_disjoint(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams&) {
-  std::memcpy(dst, src, pixels * 3);
+void plain_copy_disjoint(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                         ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams&) {
+  for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+    std::memcpy(dst, src, pixels * 3);
+  }
 }
 
 // The block copy takes rows of any length.
 constexpr FastRow kPlainCopyRow{plain_copy_disjoint, 1};
 
-void put(RowTable& t, OpId op, FastRow opaque, RowFn transparent) {
+void put(RowTable& t, OpId op, FastRow opaque, WindowFn transparent) {
   auto& rows = t.rows[static_cast<int>(op)];
   rows[static_cast<int>(Variant::kOpaque)] = opaque;
   rows[static_cast<int>(Variant::kTransparent)] = {transparent, kBlockPixels};
 }
-void put(RowTable& t, OpId op, RowFn opaque, RowFn transparent) {
+void put(RowTable& t, OpId op, WindowFn opaque, WindowFn transparent) {
   put(t, op, FastRow{opaque, kBlockPixels}, transparent);
 }
 

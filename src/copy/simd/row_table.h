@@ -16,10 +16,10 @@ const char* level_name(Level level);
 bool cpu_supports(Level level);
 Level best_level();
 
-// A fast row handles whole blocks of `block` pixels; the driver finishes the
-// tail with the operation's scalar row.
+// A fast row works windows of rows of whole blocks of `block` pixels; the
+// driver finishes each row's tail with the operation's scalar row.
 struct FastRow {
-  RowFn fn = nullptr;
+  WindowFn fn = nullptr;
   size_t block = 1;
 };
 

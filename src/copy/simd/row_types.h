@@ -25,4 +25,9 @@ struct RowParams {
 // Works `pixels` pixels of one row in rising address order.
 using RowFn = void (*)(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
 
+// Works `rows` rows of `pixels` pixels each, row r starting at
+// src - r * src_stride and dst - r * dst_stride, each in rising address order.
+using WindowFn = void (*)(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                          ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+
 }  // namespace vk::copy::simd

@@ -3,8 +3,9 @@
 // file is compiled with -mavx2, so nothing it sees may be an inline function
 // another file could share. row_table.cpp puts these into the row table.
 //
-// Every row takes a multiple of kBlockPixels pixels whose source and
-// destination bytes are disjoint. Screen, add and or leave a destination byte
+// Each function works a window of rows (see WindowFn), every row a nonzero
+// multiple of kBlockPixels pixels, whose source bytes are disjoint from its
+// destination bytes. Screen, add and or leave a destination byte
 // under a source byte of 0 unchanged, so their opaque rows give the
 // transparent rows' bytes too. The opaque plain copy is a block copy.
 
@@ -17,37 +18,65 @@ namespace vk::copy::simd {
 inline constexpr size_t kBlockPixels = 16;
 
 namespace sse2 {
-void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void screen_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void add_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void alpha_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void alpha_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void brightness_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void brightness_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void multiply_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void multiply_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void and_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void and_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void or_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void not_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void not_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
+void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                       ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void screen_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                   ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void add_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
+                ptrdiff_t dst_stride, const RowParams& p);
+void alpha_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                  ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void alpha_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                       ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void brightness_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                       ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void brightness_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                            ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void multiply_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                     ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void multiply_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                          ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void and_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
+                ptrdiff_t dst_stride, const RowParams& p);
+void and_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                     ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void or_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
+               ptrdiff_t dst_stride, const RowParams& p);
+void not_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
+                ptrdiff_t dst_stride, const RowParams& p);
+void not_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                     ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
 }  // namespace sse2
 
 namespace avx2 {
-void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void screen_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void add_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void alpha_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void alpha_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void brightness_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void brightness_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void multiply_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void multiply_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void and_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void and_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void or_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void not_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
-void not_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
+void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                       ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void screen_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                   ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void add_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
+                ptrdiff_t dst_stride, const RowParams& p);
+void alpha_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                  ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void alpha_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                       ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void brightness_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                       ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void brightness_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                            ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void multiply_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                     ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void multiply_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                          ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void and_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
+                ptrdiff_t dst_stride, const RowParams& p);
+void and_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                     ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+void or_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
+               ptrdiff_t dst_stride, const RowParams& p);
+void not_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
+                ptrdiff_t dst_stride, const RowParams& p);
+void not_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                     ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
 }  // namespace avx2
 
 }  // namespace vk::copy::simd

@@ -9,7 +9,8 @@
 //
 // Rows get only disjoint source and destination bytes, so the order of loads
 // and stores within a row is free, and a transparent block may load a
-// destination byte and store it back unchanged.
+// destination byte and store it back unchanged. The transparent rows do not
+// branch on the pixels.
 #include <immintrin.h>
 
 #include "copy/simd/rows.h"
@@ -224,166 +225,193 @@ struct MultiplyK {
 // The byte count is a multiple of 48: 32-byte vectors, then at most one
 // 16-byte vector.
 template <class K>
-void opaque_rows(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  const K k(p);
+void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   const size_t n = pixels * 3;
   size_t i = 0;
   for (; i + 32 <= n; i += 32) store(dst + i, k(load2(src + i), load2(dst + i)));
   if (i < n) store(dst + i, k(load1(src + i), load1(dst + i)));
 }
 
-// The transparent mask works on bit words with one bit per byte of the
-// block, from the zero-byte compares: 32-bit words, which the 32-bit build
-// keeps in single registers. Bit i of kStarts<w> is set where byte 32w + i
-// of a run of whole pixels starts a pixel.
-constexpr uint32_t kStarts0 = 0x49249249u;  // bits 0, 3, ..., 30
-constexpr uint32_t kStarts1 = 0x92492492u;  // bits 1, 4, ..., 31
-constexpr uint32_t kStarts2 = 0x24924924u;  // bits 2, 5, ..., 29
+// The transparent mask goes through one byte per pixel. Each 128-bit lane of
+// a load of 16 bytes holds four whole pixels, at bytes 0..11 or, for the
+// last four pixels of a block, 4..15; a shuffle puts each pixel's bytes into
+// the low three bytes of a 32-bit lane, 0 above them, and the pixel is black
+// where that lane is 0. The signed packs keep 0 and -1 and the pixel order.
+// A second shuffle copies each pixel's byte to the bytes of its pixel.
+alignas(32) constexpr int8_t kPixelsLow[32] = {0,  1,  2,  -1, 3,  4,  5, -1, 6,  7, 8,
+                                               -1, 9,  10, 11, -1, 0,  1, 2,  -1, 3, 4,
+                                               5,  -1, 6,  7,  8,  -1, 9, 10, 11, -1};
+alignas(32) constexpr int8_t kPixelsHigh[32] = {4,  5,  6,  -1, 7,  8,  9,  -1, 10, 11, 12,
+                                                -1, 13, 14, 15, -1, 4,  5,  6,  -1, 7,  8,
+                                                9,  -1, 10, 11, 12, -1, 13, 14, 15, -1};
+// Byte j of 32-byte vector k of a 96-byte pair takes the byte of pixel
+// (32k + j) / 3, which sits at byte ((32k + j) / 3) % 16 of the lane that
+// holds that pixel's block.
+alignas(32) constexpr int8_t kSpread[3][32] = {
+    {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4,  5,
+     5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10},
+    {10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15,
+     0,  0,  0,  1,  1,  1,  2,  2,  2,  3,  3,  3,  4,  4,  4,  5},
+    {5,  5,  6,  6,  6,  7,  7,  7,  8,  8,  8,  9,  9,  9,  10, 10,
+     10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15}};
 
-// The starts of black pixels: a pixel is black when the zero bits of its
-// start and of the next two bytes are set.
-[[gnu::always_inline]] inline uint32_t black_starts(uint32_t zero, uint32_t next, uint32_t starts) {
-  return zero & (zero >> 1 | next << 31) & (zero >> 2 | next << 30) & starts;
+V2 const2(const int8_t* p) { return _mm256_load_si256(reinterpret_cast<const V2*>(p)); }
+V1 const1(const int8_t* p) { return _mm_load_si128(reinterpret_cast<const V1*>(p)); }
+
+// Two 16-byte loads as the low and high lane.
+V2 load_lanes(const uint8_t* lo, const uint8_t* hi) {
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(load1(lo)), load1(hi), 1);
 }
 
-uint32_t zero_byte_bits(V2 v) {
-  return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
+// -1 in the 32-bit lanes whose pixel is black.
+V2 black_lanes(V2 v, const int8_t* pixels) {
+  return _mm256_cmpeq_epi32(_mm256_shuffle_epi8(v, const2(pixels)), _mm256_setzero_si256());
 }
-uint32_t zero_byte_bits(V1 v) {
-  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
-}
-
-// Byte i of the result is 0xFF where bit i of the mask is set: each mask
-// byte is copied to the eight bytes it governs, then each tests its own bit.
-V2 expand_bits32(uint32_t bits) {
-  const V2 spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
-                                     2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-  const V2 bit = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201ull));
-  const V2 v = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(bits)), spread);
-  return _mm256_cmpeq_epi8(_mm256_and_si256(v, bit), bit);
-}
-V1 expand_bits16(uint32_t bits) {
-  const V1 spread = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
-  const V1 bit = _mm_set1_epi64x(static_cast<long long>(0x8040201008040201ull));
-  const V1 v = _mm_shuffle_epi8(_mm_set1_epi16(static_cast<short>(bits)), spread);
-  return _mm_cmpeq_epi8(_mm_and_si128(v, bit), bit);
+V1 black_lanes(V1 v, const int8_t* pixels) {
+  return _mm_cmpeq_epi32(_mm_shuffle_epi8(v, const1(pixels)), _mm_setzero_si128());
 }
 
 // keep ? d : r, bytewise.
 V2 select(V2 keep, V2 d, V2 r) { return _mm256_blendv_epi8(r, d, keep); }
 V1 select(V1 keep, V1 d, V1 r) { return _mm_blendv_epi8(r, d, keep); }
 
+template <class K, class V>
+void put_visible(const K& k, uint8_t* dst, V s, V black) {
+  V d;
+  if constexpr (sizeof(V) == 32) {
+    d = load2(dst);
+  } else {
+    d = load1(dst);
+  }
+  store(dst, select(black, d, k(s, d)));
+}
+
+// Pairs of blocks: the pair's pixels 0..15 in the low lanes, 16..31 in the
+// high lanes; then at most one block in 128-bit lanes.
 template <class K>
-void transparent_rows(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  const K k(p);
+void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   size_t i = 0;
   for (; i + 32 <= pixels; i += 32, src += 96, dst += 96) {
-    const V2 s0 = load2(src), s1 = load2(src + 32), s2 = load2(src + 64);
-    const uint32_t z0 = zero_byte_bits(s0), z1 = zero_byte_bits(s1), z2 = zero_byte_bits(s2);
-    const uint32_t b0 = black_starts(z0, z1, kStarts0), b1 = black_starts(z1, z2, kStarts1),
-                   b2 = black_starts(z2, 0, kStarts2);
-    // Each black start spread over its pixel by multiplying by 0b111 (starts
-    // are 3 bits apart, so there are no carries); the pixels at bytes 30..32
-    // and 63..65 straddle two words.
-    const uint32_t m0 = b0 * 7, m1 = b1 * 7 | b0 >> 30, m2 = b2 * 7 | (b1 >> 31) * 3;
-    if ((m0 & m1 & m2) == 0xFFFFFFFFu) continue;
-    if ((m0 | m1 | m2) == 0) {
-      store(dst, k(s0, load2(dst)));
-      store(dst + 32, k(s1, load2(dst + 32)));
-      store(dst + 64, k(s2, load2(dst + 64)));
-      continue;
-    }
-    const V2 d0 = load2(dst), d1 = load2(dst + 32), d2 = load2(dst + 64);
-    store(dst, select(expand_bits32(m0), d0, k(s0, d0)));
-    store(dst + 32, select(expand_bits32(m1), d1, k(s1, d1)));
-    store(dst + 64, select(expand_bits32(m2), d2, k(s2, d2)));
+    const V2 b0 = black_lanes(load_lanes(src, src + 48), kPixelsLow);        // pixels 0..3
+    const V2 b1 = black_lanes(load_lanes(src + 12, src + 60), kPixelsLow);   // 4..7
+    const V2 b2 = black_lanes(load_lanes(src + 24, src + 72), kPixelsLow);   // 8..11
+    const V2 b3 = black_lanes(load_lanes(src + 32, src + 80), kPixelsHigh);  // 12..15
+    const V2 px = _mm256_packs_epi16(_mm256_packs_epi32(b0, b1), _mm256_packs_epi32(b2, b3));
+    put_visible(k, dst, load2(src),
+                _mm256_shuffle_epi8(_mm256_permute2x128_si256(px, px, 0x00), const2(kSpread[0])));
+    put_visible(k, dst + 32, load2(src + 32), _mm256_shuffle_epi8(px, const2(kSpread[1])));
+    put_visible(k, dst + 64, load2(src + 64),
+                _mm256_shuffle_epi8(_mm256_permute2x128_si256(px, px, 0x11), const2(kSpread[2])));
   }
   if (i == pixels) return;
-  // One 16-pixel block left: bytes 0..31 and 32..47.
-  const V2 s0 = load2(src);
-  const V1 s1 = load1(src + 32);
-  const uint32_t z0 = zero_byte_bits(s0), z1 = zero_byte_bits(s1);
-  const uint32_t b0 = black_starts(z0, z1, kStarts0), b1 = black_starts(z1, 0, kStarts1 & 0xFFFF);
-  const uint32_t m0 = b0 * 7, m1 = b1 * 7 | b0 >> 30;
-  if ((m0 & (m1 | 0xFFFF0000u)) == 0xFFFFFFFFu) return;
-  const V2 d0 = load2(dst);
-  const V1 d1 = load1(dst + 32);
-  if ((m0 | m1) == 0) {
-    store(dst, k(s0, d0));
-    store(dst + 32, k(s1, d1));
-    return;
+  const V1 b0 = black_lanes(load1(src), kPixelsLow), b1 = black_lanes(load1(src + 12), kPixelsLow);
+  const V1 b2 = black_lanes(load1(src + 24), kPixelsLow);
+  const V1 b3 = black_lanes(load1(src + 32), kPixelsHigh);
+  const V1 px = _mm_packs_epi16(_mm_packs_epi32(b0, b1), _mm_packs_epi32(b2, b3));
+  put_visible(k, dst, load2(src),
+              _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(px), const2(kSpread[0])));
+  put_visible(k, dst + 32, load1(src + 32), _mm_shuffle_epi8(px, const1(kSpread[1])));
+}
+
+template <class K>
+void opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                   ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
+  const K k(p);
+  for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+    opaque_row(k, src, dst, pixels);
   }
-  store(dst, select(expand_bits32(m0), d0, k(s0, d0)));
-  store(dst + 32, select(expand_bits16(m1), d1, k(s1, d1)));
+}
+
+template <class K>
+void transparent_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                        ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
+  const K k(p);
+  for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+    transparent_row(k, src, dst, pixels);
+  }
 }
 
 }  // namespace
 
-void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  transparent_rows<PlainK>(src, dst, pixels, p);
+void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                       ptrdiff_t ds, const RowParams& p) {
+  transparent_window<PlainK>(src, dst, pixels, rows, ss, ds, p);
 }
 
-void screen_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
+void screen_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                   ptrdiff_t ds, const RowParams& p) {
   if (p.value == 256) {
-    opaque_rows<ScreenFullK>(src, dst, pixels, p);
+    opaque_window<ScreenFullK>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    opaque_rows<ScreenK>(src, dst, pixels, p);
+    opaque_window<ScreenK>(src, dst, pixels, rows, ss, ds, p);
   }
 }
 
-void add_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
+void add_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                ptrdiff_t ds, const RowParams& p) {
   if (p.value == 256) {
-    opaque_rows<AddFullK>(src, dst, pixels, p);
+    opaque_window<AddFullK>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    opaque_rows<AddK>(src, dst, pixels, p);
+    opaque_window<AddK>(src, dst, pixels, rows, ss, ds, p);
   }
 }
 
-void alpha_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  opaque_rows<AlphaK>(src, dst, pixels, p);
+void alpha_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                  ptrdiff_t ds, const RowParams& p) {
+  opaque_window<AlphaK>(src, dst, pixels, rows, ss, ds, p);
 }
-void alpha_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  transparent_rows<AlphaK>(src, dst, pixels, p);
+void alpha_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                       ptrdiff_t ds, const RowParams& p) {
+  transparent_window<AlphaK>(src, dst, pixels, rows, ss, ds, p);
 }
 
-void brightness_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
+void brightness_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                       ptrdiff_t ds, const RowParams& p) {
   if (p.value >= 0) {
-    opaque_rows<BrightenK>(src, dst, pixels, p);
+    opaque_window<BrightenK>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    opaque_rows<DarkenK>(src, dst, pixels, p);
+    opaque_window<DarkenK>(src, dst, pixels, rows, ss, ds, p);
   }
 }
-void brightness_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
+void brightness_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                            ptrdiff_t ss, ptrdiff_t ds, const RowParams& p) {
   if (p.value >= 0) {
-    transparent_rows<BrightenK>(src, dst, pixels, p);
+    transparent_window<BrightenK>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    transparent_rows<DarkenK>(src, dst, pixels, p);
+    transparent_window<DarkenK>(src, dst, pixels, rows, ss, ds, p);
   }
 }
 
-void multiply_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  opaque_rows<MultiplyK>(src, dst, pixels, p);
+void multiply_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                     ptrdiff_t ds, const RowParams& p) {
+  opaque_window<MultiplyK>(src, dst, pixels, rows, ss, ds, p);
 }
-void multiply_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  transparent_rows<MultiplyK>(src, dst, pixels, p);
-}
-
-void and_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  opaque_rows<AndK>(src, dst, pixels, p);
-}
-void and_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  transparent_rows<AndK>(src, dst, pixels, p);
+void multiply_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                          ptrdiff_t ss, ptrdiff_t ds, const RowParams& p) {
+  transparent_window<MultiplyK>(src, dst, pixels, rows, ss, ds, p);
 }
 
-void or_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  opaque_rows<OrK>(src, dst, pixels, p);
+void and_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                ptrdiff_t ds, const RowParams& p) {
+  opaque_window<AndK>(src, dst, pixels, rows, ss, ds, p);
+}
+void and_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                     ptrdiff_t ds, const RowParams& p) {
+  transparent_window<AndK>(src, dst, pixels, rows, ss, ds, p);
 }
 
-void not_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  opaque_rows<NotK>(src, dst, pixels, p);
+void or_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+               ptrdiff_t ds, const RowParams& p) {
+  opaque_window<OrK>(src, dst, pixels, rows, ss, ds, p);
 }
-void not_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  transparent_rows<NotK>(src, dst, pixels, p);
+
+void not_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                ptrdiff_t ds, const RowParams& p) {
+  opaque_window<NotK>(src, dst, pixels, rows, ss, ds, p);
+}
+void not_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                     ptrdiff_t ds, const RowParams& p) {
+  transparent_window<NotK>(src, dst, pixels, rows, ss, ds, p);
 }
 
 }  // namespace vk::copy::simd::avx2

@@ -4,7 +4,7 @@
 // every block starts on a pixel boundary. The per-byte formulas run on 16
 // bytes at a time across pixel boundaries; the transparent rows build a mask
 // of the bytes of black source pixels for each block and keep the
-// destination under it.
+// destination under it, without branching on the pixels.
 //
 // Rows get only disjoint source and destination bytes, so the order of loads
 // and stores within a row is free, and a transparent block may load a
@@ -37,12 +37,16 @@ V shr16(V a) {
 
 // ---- Kernels: new bytes from 16 source bytes s and destination bytes d.
 
+// kZeroAtBlack: the new byte is 0 wherever the source byte is 0, so a black
+// pixel's new bytes are already 0 and the transparent select is an OR.
 struct PlainK {
+  static constexpr bool kZeroAtBlack = true;
   explicit PlainK(const RowParams&) {}
   V operator()(V s, V) const { return s; }
 };
 
 struct AndK {
+  static constexpr bool kZeroAtBlack = true;
   explicit AndK(const RowParams&) {}
   V operator()(V s, V d) const { return _mm_and_si128(s, d); }
 };
@@ -53,6 +57,7 @@ struct OrK {
 };
 
 struct NotK {
+  static constexpr bool kZeroAtBlack = false;
   explicit NotK(const RowParams&) {}
   V operator()(V s, V) const { return _mm_xor_si128(s, ones()); }
 };
@@ -105,6 +110,7 @@ struct AddFullK {
 // Alpha: s * rate + d * (256 - rate) is at most 255 * 256, so the unsigned
 // 16-bit sum is exact and its logical shift is the truncating >> 8.
 struct AlphaK {
+  static constexpr bool kZeroAtBlack = false;
   V rate, inv;
   explicit AlphaK(const RowParams& p)
       : rate(_mm_set1_epi16(static_cast<short>(p.value))),
@@ -119,11 +125,13 @@ struct AlphaK {
 // Brightness: s + amount held to 0..255 is a saturating add of amount, or a
 // saturating subtract of -amount, as unsigned bytes.
 struct BrightenK {
+  static constexpr bool kZeroAtBlack = false;
   V amount;
   explicit BrightenK(const RowParams& p) : amount(_mm_set1_epi8(static_cast<char>(p.value))) {}
   V operator()(V s, V) const { return _mm_adds_epu8(s, amount); }
 };
 struct DarkenK {
+  static constexpr bool kZeroAtBlack = true;
   V amount;
   explicit DarkenK(const RowParams& p) : amount(_mm_set1_epi8(static_cast<char>(-p.value))) {}
   V operator()(V s, V) const { return _mm_subs_epu8(s, amount); }
@@ -132,6 +140,7 @@ struct DarkenK {
 // Multiply: (s * d) >> 7 is at most 508; the signed-to-unsigned pack holds
 // it at 255 as the cap table does.
 struct MultiplyK {
+  static constexpr bool kZeroAtBlack = true;
   explicit MultiplyK(const RowParams&) {}
   V operator()(V s, V d) const {
     const V lo = mullo16(lo8(s, zero()), lo8(d, zero()));
@@ -143,153 +152,195 @@ struct MultiplyK {
 // ---- Row loops.
 
 template <class K>
-void opaque_rows(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  const K k(p);
+void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   const size_t n = pixels * 3;
   for (size_t i = 0; i < n; i += 16) store(dst + i, k(load(src + i), load(dst + i)));
 }
 
-// The transparent mask works on bit words with one bit per byte of the
-// block, from the zero-byte compares: 32-bit words, which the 32-bit build
-// keeps in single registers. Bit i of kStarts<w> is set where byte 32w + i
-// of a run of whole pixels starts a pixel.
-constexpr uint32_t kStarts0 = 0x49249249u;  // bits 0, 3, ..., 30
-constexpr uint32_t kStarts1 = 0x92492492u;  // bits 1, 4, ..., 31
-
-// Keep bits of a 48-byte block: bit i of `lo` (bytes 0..31) or `hi` (bytes
-// 32..47) is set where byte i belongs to a black source pixel.
-struct Keep {
-  uint32_t lo, hi;
+// Masks of the bytes of vector k of a block by their phase within the pixel:
+// byte j of vector k is byte 16k + j of the block, of phase
+// (16k + j) % 3 = (j + k) % 3.
+struct PhaseMasks {
+  alignas(16) uint8_t first[3][16];      // phase 0, a pixel's first byte
+  alignas(16) uint8_t last[3][16];       // phase 2
+  alignas(16) uint8_t not_first[3][16];  // phases 1 and 2
+  alignas(16) uint8_t not_last[3][16];   // phases 0 and 1
 };
+constexpr PhaseMasks make_phase_masks() {
+  PhaseMasks m{};
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 16; ++j) {
+      const int phase = (j + k) % 3;
+      m.first[k][j] = phase == 0 ? 0xFF : 0;
+      m.last[k][j] = phase == 2 ? 0xFF : 0;
+      m.not_first[k][j] = phase != 0 ? 0xFF : 0;
+      m.not_last[k][j] = phase != 2 ? 0xFF : 0;
+    }
+  }
+  return m;
+}
+constexpr PhaseMasks kPhase = make_phase_masks();
 
-// A pixel is black when the zero bits of its start and of the next two bytes
-// are set. Each black start is spread over its pixel by multiplying by 0b111
-// (starts are 3 bits apart, so there are no carries); the pixel at bytes
-// 30..32 straddles the words.
-[[gnu::always_inline]] inline Keep black_pixel_bytes(uint32_t zero_lo, uint32_t zero_hi) {
-  const uint32_t lo =
-      zero_lo & (zero_lo >> 1 | zero_hi << 31) & (zero_lo >> 2 | zero_hi << 30) & kStarts0;
-  const uint32_t hi = zero_hi & (zero_hi >> 1) & (zero_hi >> 2) & (kStarts1 & 0xFFFF);
-  return {lo * 7, hi * 7 | lo >> 30};
+V mask(const uint8_t* m) { return _mm_load_si128(reinterpret_cast<const V*>(m)); }
+
+// 0xFF at the bytes of black pixels in vector k of a block, from its bytes s
+// and their neighbours l1, l2, r1, r2 (byte j holds the block's byte 16k + j
+// - 1, - 2, + 1, + 2). Each byte is ORed with the two other bytes of its
+// pixel: its next two (phase 0), the bytes either side (phase 1) or its two
+// before (phase 2); the pixel is black where the OR is 0.
+template <int K>
+V black_bytes(V s, V l1, V l2, V r1, V r2) {
+  const V before = _mm_or_si128(_mm_and_si128(l1, mask(kPhase.not_first[K])),
+                                _mm_and_si128(l2, mask(kPhase.last[K])));
+  const V after = _mm_or_si128(_mm_and_si128(r1, mask(kPhase.not_last[K])),
+                               _mm_and_si128(r2, mask(kPhase.first[K])));
+  return _mm_cmpeq_epi8(_mm_or_si128(_mm_or_si128(before, after), s), zero());
 }
 
-uint32_t zero_byte_bits(V v) {
-  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero())));
+// black ? d : k(s, d), bytewise. Where the kernel gives 0 for a source byte
+// of 0, its bytes under black are 0 already and an OR puts d there.
+template <class K>
+void put_visible(const K& k, uint8_t* dst, V s, V black) {
+  const V d = load(dst), r = k(s, d);
+  if constexpr (K::kZeroAtBlack) {
+    store(dst, _mm_or_si128(_mm_and_si128(black, d), r));
+  } else {
+    store(dst, _mm_xor_si128(r, _mm_and_si128(_mm_xor_si128(r, d), black)));
+  }
 }
 
-// Byte masks of a 48-byte block: byte i of a vector is 0xFF where its bit
-// of the keep bits is set.
-struct KeepBytes {
-  V m0, m1, m2;
-};
-
-// Each mask byte is copied to the eight bytes it governs, then each tests
-// its own bit.
-[[gnu::always_inline]] inline KeepBytes expand_bits(Keep keep) {
-  const V bit = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
-  const V v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(keep.lo)),
-                                 _mm_cvtsi32_si128(static_cast<int>(keep.hi)));
-  const V x = _mm_unpacklo_epi8(v, v);    // b0 b0 b1 b1 .. b7 b7
-  const V lo = _mm_unpacklo_epi16(x, x);  // b0 x4 .. b3 x4
-  const V hi = _mm_unpackhi_epi16(x, x);  // b4 x4 .. b7 x4
-  const V m0 = _mm_and_si128(_mm_shuffle_epi32(lo, _MM_SHUFFLE(1, 1, 0, 0)), bit);
-  const V m1 = _mm_and_si128(_mm_shuffle_epi32(lo, _MM_SHUFFLE(3, 3, 2, 2)), bit);
-  const V m2 = _mm_and_si128(_mm_shuffle_epi32(hi, _MM_SHUFFLE(1, 1, 0, 0)), bit);
-  return {_mm_cmpeq_epi8(m0, bit), _mm_cmpeq_epi8(m1, bit), _mm_cmpeq_epi8(m2, bit)};
+// One 48-byte block. The neighbours are unaligned loads. Before the row's
+// first byte and after its last they would lie outside the row; they belong
+// to no pixel of the block there and are masked off, so the head block takes
+// them as a byte shift of its first vector and the end block of its last.
+template <class K, bool kHead, bool kEnd>
+void transparent_block(const K& k, const uint8_t* src, uint8_t* dst) {
+  const V s0 = load(src);
+  const V l1 = kHead ? _mm_slli_si128(s0, 1) : load(src - 1);
+  const V l2 = kHead ? _mm_slli_si128(s0, 2) : load(src - 2);
+  put_visible(k, dst, s0, black_bytes<0>(s0, l1, l2, load(src + 1), load(src + 2)));
+  const V s1 = load(src + 16);
+  put_visible(k, dst + 16, s1,
+              black_bytes<1>(s1, load(src + 15), load(src + 14), load(src + 17), load(src + 18)));
+  const V s2 = load(src + 32);
+  const V r1 = kEnd ? _mm_srli_si128(s2, 1) : load(src + 33);
+  const V r2 = kEnd ? _mm_srli_si128(s2, 2) : load(src + 34);
+  put_visible(k, dst + 32, s2, black_bytes<2>(s2, load(src + 31), load(src + 30), r1, r2));
 }
-
-// keep ? d : r, bytewise.
-V select(V keep, V d, V r) { return _mm_xor_si128(r, _mm_and_si128(_mm_xor_si128(r, d), keep)); }
 
 template <class K>
-void transparent_rows(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
+void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
+  if (pixels == 16) {
+    transparent_block<K, true, true>(k, src, dst);
+    return;
+  }
+  transparent_block<K, true, false>(k, src, dst);
+  size_t i = 16;
+  for (src += 48, dst += 48; i + 16 < pixels; i += 16, src += 48, dst += 48) {
+    transparent_block<K, false, false>(k, src, dst);
+  }
+  transparent_block<K, false, true>(k, src, dst);
+}
+
+template <class K>
+void opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                   ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
-  for (size_t i = 0; i < pixels; i += 16, src += 48, dst += 48) {
-    const V s0 = load(src), s1 = load(src + 16), s2 = load(src + 32);
-    const Keep keep =
-        black_pixel_bytes(zero_byte_bits(s0) | zero_byte_bits(s1) << 16, zero_byte_bits(s2));
-    if ((keep.lo & (keep.hi | 0xFFFF0000u)) == 0xFFFFFFFFu) continue;
-    if ((keep.lo | keep.hi) == 0) {
-      store(dst, k(s0, load(dst)));
-      store(dst + 16, k(s1, load(dst + 16)));
-      store(dst + 32, k(s2, load(dst + 32)));
-      continue;
-    }
-    const KeepBytes m = expand_bits(keep);
-    const V d0 = load(dst), d1 = load(dst + 16), d2 = load(dst + 32);
-    store(dst, select(m.m0, d0, k(s0, d0)));
-    store(dst + 16, select(m.m1, d1, k(s1, d1)));
-    store(dst + 32, select(m.m2, d2, k(s2, d2)));
+  for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+    opaque_row(k, src, dst, pixels);
+  }
+}
+
+template <class K>
+void transparent_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                        ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
+  const K k(p);
+  for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+    transparent_row(k, src, dst, pixels);
   }
 }
 
 }  // namespace
 
-void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  transparent_rows<PlainK>(src, dst, pixels, p);
+void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                       ptrdiff_t ds, const RowParams& p) {
+  transparent_window<PlainK>(src, dst, pixels, rows, ss, ds, p);
 }
 
-void screen_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
+void screen_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                   ptrdiff_t ds, const RowParams& p) {
   if (p.value == 256) {
-    opaque_rows<ScreenFullK>(src, dst, pixels, p);
+    opaque_window<ScreenFullK>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    opaque_rows<ScreenK>(src, dst, pixels, p);
+    opaque_window<ScreenK>(src, dst, pixels, rows, ss, ds, p);
   }
 }
 
-void add_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
+void add_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                ptrdiff_t ds, const RowParams& p) {
   if (p.value == 256) {
-    opaque_rows<AddFullK>(src, dst, pixels, p);
+    opaque_window<AddFullK>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    opaque_rows<AddK>(src, dst, pixels, p);
+    opaque_window<AddK>(src, dst, pixels, rows, ss, ds, p);
   }
 }
 
-void alpha_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  opaque_rows<AlphaK>(src, dst, pixels, p);
+void alpha_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                  ptrdiff_t ds, const RowParams& p) {
+  opaque_window<AlphaK>(src, dst, pixels, rows, ss, ds, p);
 }
-void alpha_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  transparent_rows<AlphaK>(src, dst, pixels, p);
+void alpha_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                       ptrdiff_t ds, const RowParams& p) {
+  transparent_window<AlphaK>(src, dst, pixels, rows, ss, ds, p);
 }
 
-void brightness_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
+void brightness_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                       ptrdiff_t ds, const RowParams& p) {
   if (p.value >= 0) {
-    opaque_rows<BrightenK>(src, dst, pixels, p);
+    opaque_window<BrightenK>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    opaque_rows<DarkenK>(src, dst, pixels, p);
+    opaque_window<DarkenK>(src, dst, pixels, rows, ss, ds, p);
   }
 }
-void brightness_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
+void brightness_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                            ptrdiff_t ss, ptrdiff_t ds, const RowParams& p) {
   if (p.value >= 0) {
-    transparent_rows<BrightenK>(src, dst, pixels, p);
+    transparent_window<BrightenK>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    transparent_rows<DarkenK>(src, dst, pixels, p);
+    transparent_window<DarkenK>(src, dst, pixels, rows, ss, ds, p);
   }
 }
 
-void multiply_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  opaque_rows<MultiplyK>(src, dst, pixels, p);
+void multiply_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                     ptrdiff_t ds, const RowParams& p) {
+  opaque_window<MultiplyK>(src, dst, pixels, rows, ss, ds, p);
 }
-void multiply_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  transparent_rows<MultiplyK>(src, dst, pixels, p);
-}
-
-void and_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  opaque_rows<AndK>(src, dst, pixels, p);
-}
-void and_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  transparent_rows<AndK>(src, dst, pixels, p);
+void multiply_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                          ptrdiff_t ss, ptrdiff_t ds, const RowParams& p) {
+  transparent_window<MultiplyK>(src, dst, pixels, rows, ss, ds, p);
 }
 
-void or_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  opaque_rows<OrK>(src, dst, pixels, p);
+void and_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                ptrdiff_t ds, const RowParams& p) {
+  opaque_window<AndK>(src, dst, pixels, rows, ss, ds, p);
+}
+void and_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                     ptrdiff_t ds, const RowParams& p) {
+  transparent_window<AndK>(src, dst, pixels, rows, ss, ds, p);
 }
 
-void not_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  opaque_rows<NotK>(src, dst, pixels, p);
+void or_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+               ptrdiff_t ds, const RowParams& p) {
+  opaque_window<OrK>(src, dst, pixels, rows, ss, ds, p);
 }
-void not_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
-  transparent_rows<NotK>(src, dst, pixels, p);
+
+void not_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                ptrdiff_t ds, const RowParams& p) {
+  opaque_window<NotK>(src, dst, pixels, rows, ss, ds, p);
+}
+void not_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                     ptrdiff_t ds, const RowParams& p) {
+  transparent_window<NotK>(src, dst, pixels, rows, ss, ds, p);
 }
 
 }  // namespace vk::copy::simd::sse2
