@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/table_digest.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -24,23 +26,8 @@
 namespace vk::tables {
 namespace {
 
-// FNV-1a (64-bit) over the little-endian bytes of sin[0..11520], then
-// cos[0..11520]. The Win32 test checks its build's tables against the same
-// value.
-constexpr uint64_t kTablesDigest = 0x9861a188fa14ab9du;
-
-uint64_t tables_digest(const Tables& t) {
-  uint64_t h = 0xcbf29ce484222325u;
-  for (const auto* table : {&t.sin, &t.cos}) {
-    for (int32_t v : *table) {
-      for (int byte = 0; byte < 4; ++byte) {
-        h ^= (static_cast<uint32_t>(v) >> (8 * byte)) & 0xFF;
-        h *= 0x100000001b3u;
-      }
-    }
-  }
-  return h;
-}
+using testing::kTablesDigest;
+using testing::tables_digest;
 
 ModuleState& state() {
   static ModuleState* s = new ModuleState;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/table_digest.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <ios>
@@ -14,23 +16,8 @@
 namespace vk::rig {
 namespace {
 
-// FNV-1a (64-bit) over the little-endian bytes of sin[0..11520], then
-// cos[0..11520]; the native test, which checks every entry against MPFR,
-// asserts the same value.
-constexpr uint64_t kTablesDigest = 0x9861a188fa14ab9du;
-
-uint64_t tables_digest(const tables::Tables& t) {
-  uint64_t h = 0xcbf29ce484222325u;
-  for (const auto* table : {&t.sin, &t.cos}) {
-    for (int32_t v : *table) {
-      for (int byte = 0; byte < 4; ++byte) {
-        h ^= (static_cast<uint32_t>(v) >> (8 * byte)) & 0xFF;
-        h *= 0x100000001b3u;
-      }
-    }
-  }
-  return h;
-}
+using testing::kTablesDigest;
+using testing::tables_digest;
 
 int32_t dll_value(const char* name, int32_t angle) {
   int32_t v = 0x5A5A5A5A;
