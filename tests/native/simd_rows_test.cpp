@@ -29,6 +29,7 @@
 #include "copy/ops/plain.h"
 #include "copy/ops/screen.h"
 #include "copy/simd/row_table.h"
+#include "copy/simd/rows.h"
 #include "frame/commands.h"
 #include "frame/module_state.h"
 #include "frame/pixel_layout.h"
@@ -383,6 +384,36 @@ TEST_P(SimdRows, WindowsShiftedAcrossRowsMatchTheScalarRows) {
         }
       }
     }
+  }
+}
+
+// A plain copy window large enough for the streaming stores, its rows at
+// every alignment (odd strides) and just long enough or several blocks
+// long; the padding between rows must keep its canaries.
+TEST_P(SimdRows, PlainCopyWindowsPastTheStreamingSizeMatchTheScalarRows) {
+  const RowTable scalar = simd::row_table_for(Level::kScalar);
+  const OpCase& op = op_cases()[0];
+  ASSERT_EQ(op.id, OpId::kPlain);
+  Rng rng(13);
+  for (size_t n : {86, 1001}) {
+    const size_t bytes = 3 * n, rows = simd::kStreamBytes / bytes + 1;
+    const ptrdiff_t ss = static_cast<ptrdiff_t>(bytes + 5), ds = static_cast<ptrdiff_t>(bytes + 3);
+    std::vector<uint8_t> src(rows * static_cast<size_t>(ss));
+    fill_pixels(src.data(), src.size(), rng);
+    std::vector<uint8_t> want(rows * static_cast<size_t>(ds), 0xC5);
+    std::vector<uint8_t> got = want;
+    WindowRows w;
+    w.pixels = n;
+    w.rows = rows;
+    w.src_stride = ss;
+    w.dst_stride = ds;
+    w.src_top = src.data() + (rows - 1) * static_cast<size_t>(ss);
+    w.dst_top = want.data() + (rows - 1) * static_cast<size_t>(ds);
+    op.run_rows(w, Variant::kOpaque, RowParams{}, scalar);
+    w.dst_top = got.data() + (rows - 1) * static_cast<size_t>(ds);
+    op.run_rows(w, Variant::kOpaque, RowParams{}, table_);
+    ASSERT_EQ(first_difference(want, got, 0, static_cast<size_t>(ds)), "")
+        << op.name << " opaque " << level() << " pixels " << n << " rows " << rows;
   }
 }
 

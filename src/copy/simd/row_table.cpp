@@ -1,7 +1,5 @@
 #include "copy/simd/row_table.h"
 
-#include <cstring>
-
 #include "copy/simd/cpu.h"
 #include "copy/simd/rows.h"
 
@@ -33,17 +31,6 @@ Level best_level() {
 
 namespace {
 
-// Disjoint opaque rows of the plain copy are a plain block copy.
-void plain_copy_disjoint(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
-                         ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams&) {
-  for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-    std::memcpy(dst, src, pixels * 3);
-  }
-}
-
-// The block copy takes rows of any length.
-constexpr FastRow kPlainCopyRow{plain_copy_disjoint, 1};
-
 void put(RowTable& t, OpId op, FastRow opaque, WindowFn transparent) {
   auto& rows = t.rows[static_cast<int>(op)];
   rows[static_cast<int>(Variant::kOpaque)] = opaque;
@@ -60,8 +47,9 @@ RowTable row_table_for(Level level) {
   while (!cpu_supports(level)) level = static_cast<Level>(static_cast<int>(level) - 1);
   RowTable t;
   t.level = level;
+  // The opaque plain copy's rows are block copies: rows of any length.
   if (level >= Level::kSse2) {
-    put(t, OpId::kPlain, kPlainCopyRow, sse2::plain_transparent);
+    put(t, OpId::kPlain, FastRow{sse2::plain_opaque, 1}, sse2::plain_transparent);
     put(t, OpId::kScreen, sse2::screen_opaque, sse2::screen_opaque);
     put(t, OpId::kAdd, sse2::add_opaque, sse2::add_opaque);
     put(t, OpId::kAlpha, sse2::alpha_opaque, sse2::alpha_transparent);
@@ -72,7 +60,7 @@ RowTable row_table_for(Level level) {
     put(t, OpId::kNot, sse2::not_opaque, sse2::not_transparent);
   }
   if (level >= Level::kAvx2) {
-    put(t, OpId::kPlain, kPlainCopyRow, avx2::plain_transparent);
+    put(t, OpId::kPlain, FastRow{avx2::plain_opaque, 1}, avx2::plain_transparent);
     put(t, OpId::kScreen, avx2::screen_opaque, avx2::screen_opaque);
     put(t, OpId::kAdd, avx2::add_opaque, avx2::add_opaque);
     put(t, OpId::kAlpha, avx2::alpha_opaque, avx2::alpha_transparent);

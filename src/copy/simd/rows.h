@@ -7,7 +7,8 @@
 // multiple of kBlockPixels pixels, whose source bytes are disjoint from its
 // destination bytes. Screen, add and or leave a destination byte
 // under a source byte of 0 unchanged, so their opaque rows give the
-// transparent rows' bytes too. The opaque plain copy is a block copy.
+// transparent rows' bytes too. The opaque plain copy is a block copy and
+// takes rows of any nonzero number of pixels.
 
 #include "copy/simd/row_types.h"
 
@@ -17,7 +18,16 @@ namespace vk::copy::simd {
 // 16-byte vectors.
 inline constexpr size_t kBlockPixels = 16;
 
+// The opaque plain copy stores a window of at least this many bytes (rows of
+// at least 256 bytes) past the caches: its source and destination together
+// then outgrow a 32 MB last-level cache, and skipping the destination's reads
+// for ownership saves a third of the memory traffic. Smaller windows keep
+// ordinary stores, since they may well be in the cache already.
+inline constexpr size_t kStreamBytes = size_t{1} << 24;
+
 namespace sse2 {
+void plain_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                  ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
 void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                        ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
 void screen_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
@@ -49,6 +59,8 @@ void not_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t row
 }  // namespace sse2
 
 namespace avx2 {
+void plain_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                  ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
 void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                        ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
 void screen_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,

@@ -6,6 +6,7 @@
 // formulas as the SSE2 rows. A row is a whole number of 16-pixel blocks:
 // pairs of them (96 bytes, three 32-byte vectors), then at most one single
 // block as a 32-byte and a 16-byte vector. Blocks start on pixel boundaries.
+// The opaque plain copy's rows are block copies of any length.
 //
 // Rows get only disjoint source and destination bytes, so the order of loads
 // and stores within a row is free, and a transparent block may load a
@@ -232,17 +233,20 @@ void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   if (i < n) store(dst + i, k(load1(src + i), load1(dst + i)));
 }
 
-// The transparent mask goes through one byte per pixel. Each 128-bit lane of
-// a load of 16 bytes holds four whole pixels, at bytes 0..11 or, for the
-// last four pixels of a block, 4..15; a shuffle puts each pixel's bytes into
-// the low three bytes of a 32-bit lane, 0 above them, and the pixel is black
-// where that lane is 0. The signed packs keep 0 and -1 and the pixel order.
-// A second shuffle copies each pixel's byte to the bytes of its pixel.
-alignas(32) constexpr int8_t kPixelsLow[32] = {0,  1,  2,  -1, 3,  4,  5, -1, 6,  7, 8,
-                                               -1, 9,  10, 11, -1, 0,  1, 2,  -1, 3, 4,
-                                               5,  -1, 6,  7,  8,  -1, 9, 10, 11, -1};
-alignas(32) constexpr int8_t kPixelsHigh[32] = {4,  5,  6,  -1, 7,  8,  9,  -1, 10, 11, 12,
-                                                -1, 13, 14, 15, -1, 4,  5,  6,  -1, 7,  8,
+// The transparent mask goes through one byte per pixel. A shuffle puts each
+// pixel's three bytes into the low three bytes of a 32-bit lane, 0 above
+// them, and the pixel is black where that lane is 0. Each 128-bit lane of a
+// 32-byte load holds four whole pixels: loaded from 4 bytes before pixel p,
+// the low lane holds pixels p..p+3 at bytes 4..15 and the high lane p+4..p+7
+// at bytes 0..11. Only at a row's ends, where those 4 bytes lie outside the
+// row, two 16-byte loads go into the lanes instead: from pixel p, holding
+// p..p+3 at bytes 0..11, and from 8 bytes on, holding p+4..p+7 at bytes
+// 4..15; both stay within the eight pixels.
+alignas(32) constexpr int8_t kEightPixels[32] = {4,  5,  6,  -1, 7,  8,  9, -1, 10, 11, 12,
+                                                 -1, 13, 14, 15, -1, 0,  1, 2,  -1, 3,  4,
+                                                 5,  -1, 6,  7,  8,  -1, 9, 10, 11, -1};
+alignas(32) constexpr int8_t kEdgePixels[32] = {0,  1,  2,  -1, 3,  4,  5,  -1, 6,  7, 8,
+                                                -1, 9,  10, 11, -1, 4,  5,  6,  -1, 7, 8,
                                                 9,  -1, 10, 11, 12, -1, 13, 14, 15, -1};
 // Byte j of 32-byte vector k of a 96-byte pair takes the byte of pixel
 // (32k + j) / 3, which sits at byte ((32k + j) / 3) % 16 of the lane that
@@ -258,59 +262,152 @@ alignas(32) constexpr int8_t kSpread[3][32] = {
 V2 const2(const int8_t* p) { return _mm256_load_si256(reinterpret_cast<const V2*>(p)); }
 V1 const1(const int8_t* p) { return _mm_load_si128(reinterpret_cast<const V1*>(p)); }
 
-// Two 16-byte loads as the low and high lane.
-V2 load_lanes(const uint8_t* lo, const uint8_t* hi) {
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(load1(lo)), load1(hi), 1);
-}
-
-// -1 in the 32-bit lanes whose pixel is black.
-V2 black_lanes(V2 v, const int8_t* pixels) {
-  return _mm256_cmpeq_epi32(_mm256_shuffle_epi8(v, const2(pixels)), _mm256_setzero_si256());
-}
-V1 black_lanes(V1 v, const int8_t* pixels) {
-  return _mm_cmpeq_epi32(_mm_shuffle_epi8(v, const1(pixels)), _mm_setzero_si128());
-}
-
-// keep ? d : r, bytewise.
-V2 select(V2 keep, V2 d, V2 r) { return _mm256_blendv_epi8(r, d, keep); }
-V1 select(V1 keep, V1 d, V1 r) { return _mm_blendv_epi8(r, d, keep); }
-
-template <class K, class V>
-void put_visible(const K& k, uint8_t* dst, V s, V black) {
-  V d;
-  if constexpr (sizeof(V) == 32) {
-    d = load2(dst);
+// -1 in the 32-bit lanes of the black ones of pixels p..p+7, p's first byte
+// at `px`, in the order p..p+3 (low lane), p+4..p+7 (high lane).
+// kInside: the 4 bytes before px are in the row.
+template <bool kInside>
+V2 black_lanes(const uint8_t* px) {
+  V2 lanes;
+  if constexpr (kInside) {
+    lanes = _mm256_shuffle_epi8(load2(px - 4), const2(kEightPixels));
   } else {
-    d = load1(dst);
+    const V2 v = _mm256_inserti128_si256(_mm256_castsi128_si256(load1(px)), load1(px + 8), 1);
+    lanes = _mm256_shuffle_epi8(v, const2(kEdgePixels));
   }
-  store(dst, select(black, d, k(s, d)));
+  return _mm256_cmpeq_epi32(lanes, _mm256_setzero_si256());
 }
 
-// Pairs of blocks: the pair's pixels 0..15 in the low lanes, 16..31 in the
-// high lanes; then at most one block in 128-bit lanes.
+// The signed packs of four black_lanes results, pixels 0..7, 8..15, 16..23
+// and 24..31, keep 0 and -1 and leave the 32-bit groups of four pixels'
+// bytes in the order 0-3, 8-11, 16-19, 24-27 | 4-7, 12-15, 20-23, 28-31;
+// these indices gather pixels 0..15 into both lanes, or 0..15 | 16..31.
+alignas(32) constexpr int32_t kGather[2][8] = {{0, 4, 1, 5, 0, 4, 1, 5}, {0, 4, 1, 5, 2, 6, 3, 7}};
+V2 gather(V2 packed, int k) {
+  return _mm256_permutevar8x32_epi32(packed,
+                                     _mm256_load_si256(reinterpret_cast<const V2*>(kGather[k])));
+}
+
+// black ? d : k(s, d), bytewise. The AND of a black source is 0, so its
+// select is d & (s | black); the others blend.
+V2 visible(const AndK&, V2 s, V2 d, V2 black) { return and8(d, or8(s, black)); }
+V1 visible(const AndK&, V1 s, V1 d, V1 black) { return and8(d, or8(s, black)); }
+template <class K>
+V2 visible(const K& k, V2 s, V2 d, V2 black) {
+  return _mm256_blendv_epi8(k(s, d), d, black);
+}
+template <class K>
+V1 visible(const K& k, V1 s, V1 d, V1 black) {
+  return _mm_blendv_epi8(k(s, d), d, black);
+}
+
+// One pair of blocks, 32 pixels. kHead / kEnd: it starts / ends the row.
+template <class K, bool kHead, bool kEnd>
+void transparent_pair(const K& k, const uint8_t* src, uint8_t* dst) {
+  const V2 b0 = black_lanes<!kHead>(src), b1 = black_lanes<true>(src + 24);
+  const V2 b2 = black_lanes<true>(src + 48), b3 = black_lanes<!kEnd>(src + 72);
+  const V2 px =
+      gather(_mm256_packs_epi16(_mm256_packs_epi32(b0, b1), _mm256_packs_epi32(b2, b3)), 1);
+  const V2 m0 = _mm256_shuffle_epi8(_mm256_permute2x128_si256(px, px, 0x00), const2(kSpread[0]));
+  store(dst, visible(k, load2(src), load2(dst), m0));
+  const V2 m1 = _mm256_shuffle_epi8(px, const2(kSpread[1]));
+  store(dst + 32, visible(k, load2(src + 32), load2(dst + 32), m1));
+  const V2 m2 = _mm256_shuffle_epi8(_mm256_permute2x128_si256(px, px, 0x11), const2(kSpread[2]));
+  store(dst + 64, visible(k, load2(src + 64), load2(dst + 64), m2));
+}
+
+// One block, 16 pixels, that ends the row: a 32-byte and a 16-byte vector.
+template <class K, bool kHead>
+void transparent_block(const K& k, const uint8_t* src, uint8_t* dst) {
+  const V2 w = _mm256_packs_epi32(black_lanes<!kHead>(src), black_lanes<false>(src + 24));
+  const V2 px = gather(_mm256_packs_epi16(w, w), 0);  // pixels 0..15 in both lanes
+  store(dst, visible(k, load2(src), load2(dst), _mm256_shuffle_epi8(px, const2(kSpread[0]))));
+  const V1 black = _mm_shuffle_epi8(_mm256_castsi256_si128(px), const1(kSpread[1]));
+  store(dst + 32, visible(k, load1(src + 32), load1(dst + 32), black));
+}
+
+// Pairs of blocks, then at most one block.
 template <class K>
 void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
-  size_t i = 0;
-  for (; i + 32 <= pixels; i += 32, src += 96, dst += 96) {
-    const V2 b0 = black_lanes(load_lanes(src, src + 48), kPixelsLow);        // pixels 0..3
-    const V2 b1 = black_lanes(load_lanes(src + 12, src + 60), kPixelsLow);   // 4..7
-    const V2 b2 = black_lanes(load_lanes(src + 24, src + 72), kPixelsLow);   // 8..11
-    const V2 b3 = black_lanes(load_lanes(src + 32, src + 80), kPixelsHigh);  // 12..15
-    const V2 px = _mm256_packs_epi16(_mm256_packs_epi32(b0, b1), _mm256_packs_epi32(b2, b3));
-    put_visible(k, dst, load2(src),
-                _mm256_shuffle_epi8(_mm256_permute2x128_si256(px, px, 0x00), const2(kSpread[0])));
-    put_visible(k, dst + 32, load2(src + 32), _mm256_shuffle_epi8(px, const2(kSpread[1])));
-    put_visible(k, dst + 64, load2(src + 64),
-                _mm256_shuffle_epi8(_mm256_permute2x128_si256(px, px, 0x11), const2(kSpread[2])));
+  const size_t pairs = pixels / 32;
+  const bool block = pixels % 32 != 0;
+  if (pairs == 0) {
+    transparent_block<K, true>(k, src, dst);
+    return;
   }
-  if (i == pixels) return;
-  const V1 b0 = black_lanes(load1(src), kPixelsLow), b1 = black_lanes(load1(src + 12), kPixelsLow);
-  const V1 b2 = black_lanes(load1(src + 24), kPixelsLow);
-  const V1 b3 = black_lanes(load1(src + 32), kPixelsHigh);
-  const V1 px = _mm_packs_epi16(_mm_packs_epi32(b0, b1), _mm_packs_epi32(b2, b3));
-  put_visible(k, dst, load2(src),
-              _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(px), const2(kSpread[0])));
-  put_visible(k, dst + 32, load1(src + 32), _mm_shuffle_epi8(px, const1(kSpread[1])));
+  if (pairs == 1 && !block) {
+    transparent_pair<K, true, true>(k, src, dst);
+    return;
+  }
+  transparent_pair<K, true, false>(k, src, dst);
+  size_t i = 1;
+  for (src += 96, dst += 96; i + 1 < pairs; ++i, src += 96, dst += 96) {
+    transparent_pair<K, false, false>(k, src, dst);
+  }
+  if (i < pairs) {
+    if (block) {
+      transparent_pair<K, false, false>(k, src, dst);
+    } else {
+      transparent_pair<K, false, true>(k, src, dst);
+    }
+    src += 96;
+    dst += 96;
+  }
+  if (block) transparent_block<K, false>(k, src, dst);
+}
+
+// The plain copy's row: 128 bytes a step, then 32, and the last 32 bytes of
+// the row once more, ending on its last byte; shorter rows move a 16-, 8- or
+// 4-byte piece from each end, or 3 bytes. Pieces that overlap write the same
+// bytes twice, which is harmless since the source is not the destination.
+void copy_row(const uint8_t* src, uint8_t* dst, size_t n) {
+  if (n >= 32) {
+    size_t i = 0;
+    for (; i + 128 <= n; i += 128) {
+      const V2 a = load2(src + i), b = load2(src + i + 32);
+      const V2 c = load2(src + i + 64), e = load2(src + i + 96);
+      store(dst + i, a);
+      store(dst + i + 32, b);
+      store(dst + i + 64, c);
+      store(dst + i + 96, e);
+    }
+    for (; i + 32 <= n; i += 32) store(dst + i, load2(src + i));
+    if (i < n) store(dst + n - 32, load2(src + n - 32));
+  } else if (n >= 16) {
+    const V1 a = load1(src), b = load1(src + n - 16);
+    store(dst, a);
+    store(dst + n - 16, b);
+  } else if (n >= 8) {
+    const V1 a = _mm_loadl_epi64(reinterpret_cast<const V1*>(src));
+    const V1 b = _mm_loadl_epi64(reinterpret_cast<const V1*>(src + n - 8));
+    _mm_storel_epi64(reinterpret_cast<V1*>(dst), a);
+    _mm_storel_epi64(reinterpret_cast<V1*>(dst + n - 8), b);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    __builtin_memcpy(&a, src, 4);
+    __builtin_memcpy(&b, src + n - 4, 4);
+    __builtin_memcpy(dst, &a, 4);
+    __builtin_memcpy(dst + n - 4, &b, 4);
+  } else {
+    for (size_t i = 0; i < n; ++i) dst[i] = src[i];
+  }
+}
+
+// The plain copy's row for windows of kStreamBytes and more, n >= 256: the
+// first 32 bytes as they are, then streaming stores from dst's first 32-byte
+// boundary on, then the last 32 bytes as they are.
+void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
+  store(dst, load2(src));
+  size_t i = 32 - (reinterpret_cast<uintptr_t>(dst) & 31);
+  for (; i + 128 <= n; i += 128) {
+    const V2 a = load2(src + i), b = load2(src + i + 32);
+    const V2 c = load2(src + i + 64), e = load2(src + i + 96);
+    _mm256_stream_si256(reinterpret_cast<V2*>(dst + i), a);
+    _mm256_stream_si256(reinterpret_cast<V2*>(dst + i + 32), b);
+    _mm256_stream_si256(reinterpret_cast<V2*>(dst + i + 64), c);
+    _mm256_stream_si256(reinterpret_cast<V2*>(dst + i + 96), e);
+  }
+  for (; i + 32 <= n; i += 32) _mm256_stream_si256(reinterpret_cast<V2*>(dst + i), load2(src + i));
+  if (i < n) store(dst + n - 32, load2(src + n - 32));
 }
 
 template <class K>
@@ -332,6 +429,17 @@ void transparent_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t 
 }
 
 }  // namespace
+
+void plain_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                  ptrdiff_t ds, const RowParams&) {
+  const size_t n = pixels * 3;
+  if (n >= 256 && n * rows >= kStreamBytes) {
+    for (size_t r = 0; r < rows; ++r, src -= ss, dst -= ds) stream_row(src, dst, n);
+    _mm_sfence();
+    return;
+  }
+  for (size_t r = 0; r < rows; ++r, src -= ss, dst -= ds) copy_row(src, dst, n);
+}
 
 void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
                        ptrdiff_t ds, const RowParams& p) {

@@ -1,7 +1,8 @@
 // SSE2 rows: each gives exactly the bytes of its operation's scalar row.
 //
 // A row is a whole number of 16-pixel blocks, 48 bytes or three vectors, so
-// every block starts on a pixel boundary. The per-byte formulas run on 16
+// every block starts on a pixel boundary; the opaque plain copy's rows are
+// block copies of any length. The per-byte formulas run on 16
 // bytes at a time across pixel boundaries; the transparent rows build a mask
 // of the bytes of black source pixels for each block and keep the
 // destination under it, without branching on the pixels.
@@ -242,6 +243,57 @@ void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels
   transparent_block<K, false, true>(k, src, dst);
 }
 
+// The plain copy's row: 64 bytes a step, then 16, and the last 16 bytes of
+// the row once more, ending on its last byte; shorter rows move an 8- or
+// 4-byte piece from each end, or 3 bytes. Pieces that overlap write the same
+// bytes twice, which is harmless since the source is not the destination.
+void copy_row(const uint8_t* src, uint8_t* dst, size_t n) {
+  if (n >= 16) {
+    size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+      const V a = load(src + i), b = load(src + i + 16);
+      const V c = load(src + i + 32), e = load(src + i + 48);
+      store(dst + i, a);
+      store(dst + i + 16, b);
+      store(dst + i + 32, c);
+      store(dst + i + 48, e);
+    }
+    for (; i + 16 <= n; i += 16) store(dst + i, load(src + i));
+    if (i < n) store(dst + n - 16, load(src + n - 16));
+  } else if (n >= 8) {
+    const V a = _mm_loadl_epi64(reinterpret_cast<const V*>(src));
+    const V b = _mm_loadl_epi64(reinterpret_cast<const V*>(src + n - 8));
+    _mm_storel_epi64(reinterpret_cast<V*>(dst), a);
+    _mm_storel_epi64(reinterpret_cast<V*>(dst + n - 8), b);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    __builtin_memcpy(&a, src, 4);
+    __builtin_memcpy(&b, src + n - 4, 4);
+    __builtin_memcpy(dst, &a, 4);
+    __builtin_memcpy(dst + n - 4, &b, 4);
+  } else {
+    for (size_t i = 0; i < n; ++i) dst[i] = src[i];
+  }
+}
+
+// The plain copy's row for windows of kStreamBytes and more, n >= 256: the
+// first 16 bytes as they are, then streaming stores from dst's first 16-byte
+// boundary on, then the last 16 bytes as they are.
+void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
+  store(dst, load(src));
+  size_t i = 16 - (reinterpret_cast<uintptr_t>(dst) & 15);
+  for (; i + 64 <= n; i += 64) {
+    const V a = load(src + i), b = load(src + i + 16);
+    const V c = load(src + i + 32), e = load(src + i + 48);
+    _mm_stream_si128(reinterpret_cast<V*>(dst + i), a);
+    _mm_stream_si128(reinterpret_cast<V*>(dst + i + 16), b);
+    _mm_stream_si128(reinterpret_cast<V*>(dst + i + 32), c);
+    _mm_stream_si128(reinterpret_cast<V*>(dst + i + 48), e);
+  }
+  for (; i + 16 <= n; i += 16) _mm_stream_si128(reinterpret_cast<V*>(dst + i), load(src + i));
+  if (i < n) store(dst + n - 16, load(src + n - 16));
+}
+
 template <class K>
 void opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                    ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
@@ -261,6 +313,17 @@ void transparent_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t 
 }
 
 }  // namespace
+
+void plain_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                  ptrdiff_t ds, const RowParams&) {
+  const size_t n = pixels * 3;
+  if (n >= 256 && n * rows >= kStreamBytes) {
+    for (size_t r = 0; r < rows; ++r, src -= ss, dst -= ds) stream_row(src, dst, n);
+    _mm_sfence();
+    return;
+  }
+  for (size_t r = 0; r < rows; ++r, src -= ss, dst -= ds) copy_row(src, dst, n);
+}
 
 void plain_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
                        ptrdiff_t ds, const RowParams& p) {
