@@ -10,6 +10,13 @@ cmake --preset native
 cmake --build --preset native
 ctest --preset native
 
+# The fuzz target, built by clang with libFuzzer: replays the seed corpus,
+# then a short fixed-seed run from it.
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVK_BUILD_FUZZ=ON -DVK_BUILD_TESTS=OFF
+cmake --build build/fuzz
+ctest --test-dir build/fuzz --output-on-failure
+
 cmake --preset win32
 cmake --build --preset win32
 ctest --preset win32
