@@ -1,4 +1,6 @@
 // The copy source and the nine B copy commands, each one op on the driver.
+#include "frame/commands.h"
+
 #include "copy/driver.h"
 #include "copy/ops/add.h"
 #include "copy/ops/alpha.h"
@@ -7,7 +9,6 @@
 #include "copy/ops/multiply.h"
 #include "copy/ops/plain.h"
 #include "copy/ops/screen.h"
-#include "frame/commands.h"
 
 namespace vk::commands {
 

@@ -14,6 +14,7 @@ using Record = const vk::ScreenRecord*;
 using Variable = int32_t*;
 namespace c = vk::commands;
 
+// clang-format off: one line per command reads as the export table it is.
 VK_ENTRY vk_gcopyA(Record r, int32_t a, int32_t b, int32_t d) { return c::vk_gcopyA(module_state(), r, a, b, d); }
 VK_ENTRY vk_gcopyB(Record r, int32_t a, int32_t b, int32_t d) { return c::vk_gcopyB(module_state(), r, a, b, d); }
 VK_ENTRY vk_scgcopyB(Record r, int32_t a, int32_t b, int32_t d) { return c::vk_scgcopyB(module_state(), r, a, b, d); }
@@ -42,3 +43,4 @@ VK_ENTRY vk_tickcountB(Variable v, int32_t a, int32_t b, int32_t d) { return c::
 
 VK_ENTRY vk_getdisp(Record r, int32_t a, int32_t b, int32_t d) { return c::vk_getdisp(module_state(), r, a, b, d); }
 VK_ENTRY vk_dispdraw(Record r, int32_t a, int32_t b, int32_t d) { return c::vk_dispdraw(module_state(), r, a, b, d); }
+// clang-format on

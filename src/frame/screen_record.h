@@ -13,9 +13,9 @@ struct ScreenRecord;
 struct ScreenView {
   int32_t width = 0;
   int32_t height = 0;
-  int32_t palette_mode = 0;  // 0: 24-bit pixels; anything else: palette buffer
-  void* dc = nullptr;        // device context whose surface is `pixels`
-  uint8_t* pixels = nullptr; // memory row 0 = bottom row of the picture
+  int32_t palette_mode = 0;   // 0: 24-bit pixels; anything else: palette buffer
+  void* dc = nullptr;         // device context whose surface is `pixels`
+  uint8_t* pixels = nullptr;  // memory row 0 = bottom row of the picture
   int32_t window_width = 0;
   int32_t window_height = 0;
   int32_t cursor_x = 0;

@@ -1,8 +1,9 @@
 // The 32-bit build: a record is the interpreter's array of 32-bit words.
+#include "frame/screen_record_words.h"
+
 #include <cstdint>
 
 #include "frame/screen_record.h"
-#include "frame/screen_record_words.h"
 
 namespace vk {
 

@@ -53,8 +53,7 @@ struct PerByteOp : OpDefaults {
       dst[2] = Op::byte(s2, d2, p);
     }
   }
-  static void row_transparent(const uint8_t* src, uint8_t* dst, size_t pixels,
-                              const RowParams& p) {
+  static void row_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p) {
     for (size_t i = 0; i < pixels; ++i, src += 3, dst += 3) {
       const int s0 = src[0], s1 = src[1], s2 = src[2];
       if ((s0 | s1 | s2) == 0) continue;

@@ -31,8 +31,7 @@ struct Plain : OpDefaults {
     if (tail == 1 || tail == 3) dst[i] = src[i];
   }
 
-  static void row_transparent(const uint8_t* src, uint8_t* dst, size_t pixels,
-                              const RowParams&) {
+  static void row_transparent(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams&) {
     for (size_t k = 0; k < pixels; ++k, src += 3, dst += 3) {
       const uint8_t s0 = src[0], s1 = src[1], s2 = src[2];
       if ((s0 | s1 | s2) == 0) continue;

@@ -7,18 +7,24 @@ namespace vk::copy::simd {
 
 const char* level_name(Level level) {
   switch (level) {
-    case Level::kScalar: return "scalar";
-    case Level::kSse2: return "sse2";
-    case Level::kAvx2: return "avx2";
+    case Level::kScalar:
+      return "scalar";
+    case Level::kSse2:
+      return "sse2";
+    case Level::kAvx2:
+      return "avx2";
   }
   return "?";
 }
 
 bool cpu_supports(Level level) {
   switch (level) {
-    case Level::kScalar: return true;
-    case Level::kSse2: return cpu_features().sse2;
-    case Level::kAvx2: return cpu_features().avx2;
+    case Level::kScalar:
+      return true;
+    case Level::kSse2:
+      return cpu_features().sse2;
+    case Level::kAvx2:
+      return cpu_features().avx2;
   }
   return false;
 }

@@ -11,9 +11,9 @@
 namespace vk::platform::recorder {
 
 struct Call {
-  std::string name;             // "CreatePen", "SelectObject", "Ellipse", ...
-  std::vector<int64_t> args;    // handles as their numeric value
-  int64_t result = 0;           // handle or value returned, 0 for none
+  std::string name;           // "CreatePen", "SelectObject", "Ellipse", ...
+  std::vector<int64_t> args;  // handles as their numeric value
+  int64_t result = 0;         // handle or value returned, 0 for none
 };
 
 // The calls made since the last reset, in order.

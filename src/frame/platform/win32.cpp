@@ -1,7 +1,10 @@
 #include "frame/platform/platform.h"
-#include "frame/platform/win32_api.h"
 
+// windows.h first: the multimedia header builds on its types.
+#include "frame/platform/win32_api.h"
+// clang-format off
 #include <mmsystem.h>
+// clang-format on
 
 namespace vk::platform {
 
@@ -23,8 +26,8 @@ Handle create_display_dc() { return CreateDCA("DISPLAY", nullptr, nullptr, nullp
 
 void bit_blt_copy(Handle dst, int32_t dst_x, int32_t dst_y, int32_t width, int32_t height,
                   Handle src, int32_t src_x, int32_t src_y) {
-  BitBlt(static_cast<HDC>(dst), dst_x, dst_y, width, height, static_cast<HDC>(src), src_x,
-         src_y, SRCCOPY);
+  BitBlt(static_cast<HDC>(dst), dst_x, dst_y, width, height, static_cast<HDC>(src), src_x, src_y,
+         SRCCOPY);
 }
 
 void delete_dc(Handle dc) { DeleteDC(static_cast<HDC>(dc)); }
