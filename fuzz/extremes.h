@@ -23,8 +23,8 @@ struct ExtremeCase {
 inline Layout extremes_layout() {
   Layout l;
   l.buffers = 2;
-  l.spec[0] = {37, 23, Placement::kEndAtGuard, 0, 0x1234567u};
-  l.spec[1] = {16, 9, Placement::kStartAtGuard, 0, 0x89ABCDEu};
+  l.shapes[0] = {37, 23, Placement::kEndAtGuard, 0, 0x1234567u};
+  l.shapes[1] = {16, 9, Placement::kStartAtGuard, 0, 0x89ABCDEu};
   l.record_seed = 7;
   return l;
 }
@@ -180,7 +180,7 @@ inline std::vector<ExtremeCase> extreme_cases() {
   Layout large;
   large.buffers = 2;
   for (int i = 0; i < 2; ++i) {
-    large.spec[i] = {2501, static_cast<int32_t>(kLargeWindowBytes / (3 * 2501) + 2),
+    large.shapes[i] = {2501, static_cast<int32_t>(kLargeWindowBytes / (3 * 2501) + 2),
                      i == 0 ? Placement::kEndAtGuard : Placement::kMisaligned, 5, 99u + i};
   }
   cases.push_back({"copies over a window past 16 MiB",

@@ -86,7 +86,7 @@ inline constexpr int64_t kMaxBlockBytes = 128 * 1024;
 inline constexpr int64_t kLargeWindowBytes = int64_t{1} << 24;
 inline constexpr int64_t kLargeBlockBytes = kLargeWindowBytes + 4 * 8400;
 
-struct BufferSpec {
+struct BufferShape {
   int32_t width = 1, height = 1;
   Placement placement = Placement::kEndAtGuard;
   uint8_t misalign = 0;
@@ -99,7 +99,7 @@ struct BufferSpec {
 // height 0 or less), whose pixel pointers lead to inaccessible memory.
 struct Layout {
   int buffers = 1;
-  std::array<BufferSpec, kMaxBuffers> spec{};
+  std::array<BufferShape, kMaxBuffers> shapes{};
   uint32_t record_seed = 0;
   bool large = false;  // two buffers of kLargeBlockBytes
 
@@ -244,10 +244,10 @@ inline Layout read_layout(ByteReader& r) {
   l.large = large;
   if (large) l.buffers = 2;
   for (int i = 0; i < l.buffers; ++i) {
-    BufferSpec& s = l.spec[i];
+    BufferShape& s = l.shapes[i];
     if (large) {
       // Both of one size, so the window over either is the whole buffer.
-      s.width = i == 0 ? 2400 + r.u16() % 400 : l.spec[0].width;
+      s.width = i == 0 ? 2400 + r.u16() % 400 : l.shapes[0].width;
       s.height = static_cast<int32_t>(kLargeWindowBytes / (3 * s.width) + 2);
     } else {
       s.width = read_extent(r, 400);

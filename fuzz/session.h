@@ -125,7 +125,7 @@ class Session {
     const int64_t page = static_cast<int64_t>(b_.page_size());
     regions_.assign(layout.buffers, Region{});
     for (int i = 0; i < layout.buffers; ++i) {
-      const BufferSpec& s = layout.spec[i];
+      const BufferShape& s = layout.shapes[i];
       Region& r = regions_[i];
       r.block_bytes = reference::stride_of(s.width) * s.height;
       const int64_t lead = s.placement == Placement::kMisaligned ? s.misalign : 0;
@@ -144,8 +144,8 @@ class Session {
     records_.assign(layout.record_count(), RecordFields{});
     for (int i = 0; i < layout.buffers; ++i) {
       RecordFields& f = records_[2 * i];
-      f.width = layout.spec[i].width;
-      f.height = layout.spec[i].height;
+      f.width = layout.shapes[i].width;
+      f.height = layout.shapes[i].height;
       f.region = i;
       f.offset = regions_[i].block;
       f.window_width = f.width;
@@ -186,7 +186,7 @@ class Session {
 
   // Random bytes, then often black pixels and 0 / 255 bytes on purpose, since
   // random data almost never makes a black pixel; padding holds the canary.
-  static void fill_block(Region& r, const BufferSpec& s) {
+  static void fill_block(Region& r, const BufferShape& s) {
     Mixer m(s.fill_seed);
     uint8_t* block = r.shadow.data() + r.block;
     const uint32_t style = s.fill_seed & 3;
@@ -486,7 +486,7 @@ class Session {
     const Region& r = regions_[i];
     if (at < r.block) return "slack before the block";
     if (at >= r.block + r.block_bytes) return "slack after the block";
-    const BufferSpec& s = layout_.spec[i];
+    const BufferShape& s = layout_.shapes[i];
     const int64_t stride = reference::stride_of(s.width);
     const int64_t row = (at - r.block) / stride, byte = (at - r.block) % stride;
     std::string text = "memory row " + std::to_string(row) + " byte " + std::to_string(byte);
@@ -525,7 +525,7 @@ class Session {
     }
     text += ": " + what + "\n  layout:";
     for (int i = 0; i < layout_.buffers; ++i) {
-      const BufferSpec& s = layout_.spec[i];
+      const BufferShape& s = layout_.shapes[i];
       text += " " + std::to_string(s.width) + "x" + std::to_string(s.height) + "/" +
               std::to_string(static_cast<int>(s.placement));
     }
