@@ -25,6 +25,13 @@ inline constexpr size_t kBlockPixels = 16;
 // ordinary stores, since they may well be in the cache already.
 inline constexpr size_t kStreamBytes = size_t{1} << 24;
 
+// The opaque plain copy of a window below kStreamBytes whose rows lie end to
+// end in both buffers (each stride is the row's length): one call of the C
+// library's copy, which is tuned for the CPU it runs on, for the whole
+// window. Returns false, copying nothing, for any other window.
+bool copy_end_to_end(const uint8_t* src, uint8_t* dst, size_t row_bytes, size_t rows,
+                     ptrdiff_t src_stride, ptrdiff_t dst_stride);
+
 namespace sse2 {
 void plain_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                   ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);

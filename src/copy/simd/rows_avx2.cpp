@@ -438,6 +438,7 @@ void plain_opaque(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, 
     _mm_sfence();
     return;
   }
+  if (copy_end_to_end(src, dst, n, rows, ss, ds)) return;
   for (size_t r = 0; r < rows; ++r, src -= ss, dst -= ds) copy_row(src, dst, n);
 }
 
