@@ -5,6 +5,10 @@
 // through the linked core with each level forced, in 32-bit code.
 //
 //   vorlisk_bench_win32 [--dll=PATH] [--out=FILE] [--batch=SECONDS]
+//                       [--size=NAME] [--command=NAME]
+//
+// --size and --command keep only the cases of that size (640x480, ...) or
+// command (gcopyB, ...), for quick looks at one part of the table.
 
 #include <windows.h>
 
@@ -92,6 +96,7 @@ class Dll {
 inline void barrier() { __asm__ __volatile__("" ::: "memory"); }
 
 double g_batch = 0.01;
+std::string g_only_size, g_only_command;
 
 double now() {
   static const double freq = [] {
@@ -154,6 +159,7 @@ int run(const std::string& dll_path, std::FILE* out) {
 
   uint64_t seed = 1001;
   for (const Size& z : kSizes) {
+    if (!g_only_size.empty() && g_only_size != z.name) continue;
     std::array<PixelBlock, kModes.size()> src;
     for (size_t m = 0; m < kModes.size(); ++m) {
       src[m] = PixelBlock(z.src_w, z.src_h);
@@ -176,6 +182,7 @@ int run(const std::string& dll_path, std::FILE* out) {
     };
     std::vector<Timed> timed;
     for (const Command& c : kCommands) {
+      if (!g_only_command.empty() && g_only_command != c.name) continue;
       const Export fn = dll.get(c.name);
       const PortableFn pfn = portable(c.name);
       for (size_t m = 0; m < kModes.size(); ++m) {
@@ -216,8 +223,11 @@ int run(const std::string& dll_path, std::FILE* out) {
     std::fprintf(stderr, "%s done\n", z.name);
   }
 
+  // The driver's own cost and the circle belong to no size or command.
+  const bool filtered = !g_only_size.empty() || !g_only_command.empty();
+
   // The driver's own cost: a call whose window is empty.
-  {
+  if (!filtered) {
     PixelBlock a(640, 480), b(640, 480);
     const WordRecord s(a), d(b);
     const Export gcopyB = dll.get("gcopyB");
@@ -236,7 +246,7 @@ int run(const std::string& dll_path, std::FILE* out) {
   }
 
   // The circle through the module against the table walk in this program.
-  {
+  if (!filtered) {
     const int n = kCircleBuffer, c = kCircleBuffer / 2;
     PixelBlock a(n, n), b(n, n);
     const WordRecord r(a, c, c, 0, kCircleColor);
@@ -280,8 +290,15 @@ int main(int argc, char** argv) {
       out_path = argv[i] + 6;
     } else if (std::strncmp(argv[i], "--batch=", 8) == 0) {
       vk::bench::g_batch = std::atof(argv[i] + 8);
+    } else if (std::strncmp(argv[i], "--size=", 7) == 0) {
+      vk::bench::g_only_size = argv[i] + 7;
+    } else if (std::strncmp(argv[i], "--command=", 10) == 0) {
+      vk::bench::g_only_command = argv[i] + 10;
     } else {
-      std::fprintf(stderr, "usage: %s [--dll=PATH] [--out=FILE] [--batch=SECONDS]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--dll=PATH] [--out=FILE] [--batch=SECONDS] [--size=NAME] "
+                   "[--command=NAME]\n",
+                   argv[0]);
       return 2;
     }
   }
