@@ -223,14 +223,23 @@ struct MultiplyK {
 
 // ---- Row loops.
 
-// The byte count is a multiple of 48: 32-byte vectors, then at most one
-// 16-byte vector.
+// The byte count is a multiple of 48: pairs of blocks as three 32-byte
+// vectors, then at most one block as a 32-byte and a 16-byte vector.
 template <class K>
 void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   const size_t n = pixels * 3;
   size_t i = 0;
-  for (; i + 32 <= n; i += 32) store(dst + i, k(load2(src + i), load2(dst + i)));
-  if (i < n) store(dst + i, k(load1(src + i), load1(dst + i)));
+  for (; i + 96 <= n; i += 96) {
+    const V2 s0 = load2(src + i), s1 = load2(src + i + 32), s2 = load2(src + i + 64);
+    const V2 d0 = load2(dst + i), d1 = load2(dst + i + 32), d2 = load2(dst + i + 64);
+    store(dst + i, k(s0, d0));
+    store(dst + i + 32, k(s1, d1));
+    store(dst + i + 64, k(s2, d2));
+  }
+  if (i < n) {
+    store(dst + i, k(load2(src + i), load2(dst + i)));
+    store(dst + i + 32, k(load1(src + i + 32), load1(dst + i + 32)));
+  }
 }
 
 // The transparent mask goes through one byte per pixel. A shuffle puts each
@@ -302,7 +311,7 @@ V1 visible(const K& k, V1 s, V1 d, V1 black) {
 
 // One pair of blocks, 32 pixels. kHead / kEnd: it starts / ends the row.
 template <class K, bool kHead, bool kEnd>
-void transparent_pair(const K& k, const uint8_t* src, uint8_t* dst) {
+[[gnu::always_inline]] inline void transparent_pair(const K& k, const uint8_t* src, uint8_t* dst) {
   const V2 b0 = black_lanes<!kHead>(src), b1 = black_lanes<true>(src + 24);
   const V2 b2 = black_lanes<true>(src + 48), b3 = black_lanes<!kEnd>(src + 72);
   const V2 px =
@@ -317,7 +326,7 @@ void transparent_pair(const K& k, const uint8_t* src, uint8_t* dst) {
 
 // One block, 16 pixels, that ends the row: a 32-byte and a 16-byte vector.
 template <class K, bool kHead>
-void transparent_block(const K& k, const uint8_t* src, uint8_t* dst) {
+[[gnu::always_inline]] inline void transparent_block(const K& k, const uint8_t* src, uint8_t* dst) {
   const V2 w = _mm256_packs_epi32(black_lanes<!kHead>(src), black_lanes<false>(src + 24));
   const V2 px = gather(_mm256_packs_epi16(w, w), 0);  // pixels 0..15 in both lanes
   store(dst, visible(k, load2(src), load2(dst), _mm256_shuffle_epi8(px, const2(kSpread[0]))));

@@ -163,29 +163,31 @@ void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   }
 }
 
-// The first bytes of the pixels in vector k of a block: byte j of vector k
-// is byte 16k + j of the block, of phase (16k + j) % 3 = (j + k) % 3 within
-// its pixel. A pixel's last byte (phase 2) in vector k is then a first byte
-// in vector k + 1's pattern, so these three masks give every phase.
-struct FirstBytes {
-  alignas(16) uint8_t of[3][16];
+// Masks of the bytes of vector k of a block by their phase within the pixel:
+// byte j of vector k is byte 16k + j of the block, of phase
+// (16k + j) % 3 = (j + k) % 3.
+struct PhaseMasks {
+  alignas(16) uint8_t first[3][16];      // phase 0, a pixel's first byte
+  alignas(16) uint8_t last[3][16];       // phase 2
+  alignas(16) uint8_t not_first[3][16];  // phases 1 and 2
+  alignas(16) uint8_t not_last[3][16];   // phases 0 and 1
 };
-constexpr FirstBytes make_first_bytes() {
-  FirstBytes m{};
+constexpr PhaseMasks make_phase_masks() {
+  PhaseMasks m{};
   for (int k = 0; k < 3; ++k) {
-    for (int j = 0; j < 16; ++j) m.of[k][j] = (j + k) % 3 == 0 ? 0xFF : 0;
+    for (int j = 0; j < 16; ++j) {
+      const int phase = (j + k) % 3;
+      m.first[k][j] = phase == 0 ? 0xFF : 0;
+      m.last[k][j] = phase == 2 ? 0xFF : 0;
+      m.not_first[k][j] = phase != 0 ? 0xFF : 0;
+      m.not_last[k][j] = phase != 2 ? 0xFF : 0;
+    }
   }
   return m;
 }
-constexpr FirstBytes kFirstBytes = make_first_bytes();
+constexpr PhaseMasks kPhase = make_phase_masks();
 
-struct Phases {
-  V first[3];
-  Phases() {
-    for (int k = 0; k < 3; ++k)
-      first[k] = _mm_load_si128(reinterpret_cast<const V*>(kFirstBytes.of[k]));
-  }
-};
+V mask(const uint8_t* m) { return _mm_load_si128(reinterpret_cast<const V*>(m)); }
 
 // 0xFF at the bytes of black pixels in vector k of a block, from its bytes s
 // and their neighbours l1, l2, r1, r2 (byte j holds the block's byte 16k + j
@@ -193,10 +195,11 @@ struct Phases {
 // pixel: its next two (phase 0), the bytes either side (phase 1) or its two
 // before (phase 2); the pixel is black where the OR is 0.
 template <int K>
-V black_bytes(const Phases& ph, V s, V l1, V l2, V r1, V r2) {
-  const V first = ph.first[K], last = ph.first[(K + 1) % 3];
-  const V before = _mm_or_si128(_mm_andnot_si128(first, l1), _mm_and_si128(l2, last));
-  const V after = _mm_or_si128(_mm_andnot_si128(last, r1), _mm_and_si128(r2, first));
+V black_bytes(V s, V l1, V l2, V r1, V r2) {
+  const V before = _mm_or_si128(_mm_and_si128(l1, mask(kPhase.not_first[K])),
+                                _mm_and_si128(l2, mask(kPhase.last[K])));
+  const V after = _mm_or_si128(_mm_and_si128(r1, mask(kPhase.not_last[K])),
+                               _mm_and_si128(r2, mask(kPhase.first[K])));
   return _mm_cmpeq_epi8(_mm_or_si128(_mm_or_si128(before, after), s), zero());
 }
 
@@ -217,34 +220,32 @@ void put_visible(const K& k, uint8_t* dst, V s, V black) {
 // to no pixel of the block there and are masked off, so the head block takes
 // them as a byte shift of its first vector and the end block of its last.
 template <class K, bool kHead, bool kEnd>
-void transparent_block(const K& k, const Phases& ph, const uint8_t* src, uint8_t* dst) {
+void transparent_block(const K& k, const uint8_t* src, uint8_t* dst) {
   const V s0 = load(src);
   const V l1 = kHead ? _mm_slli_si128(s0, 1) : load(src - 1);
   const V l2 = kHead ? _mm_slli_si128(s0, 2) : load(src - 2);
-  put_visible(k, dst, s0, black_bytes<0>(ph, s0, l1, l2, load(src + 1), load(src + 2)));
+  put_visible(k, dst, s0, black_bytes<0>(s0, l1, l2, load(src + 1), load(src + 2)));
   const V s1 = load(src + 16);
-  put_visible(
-      k, dst + 16, s1,
-      black_bytes<1>(ph, s1, load(src + 15), load(src + 14), load(src + 17), load(src + 18)));
+  put_visible(k, dst + 16, s1,
+              black_bytes<1>(s1, load(src + 15), load(src + 14), load(src + 17), load(src + 18)));
   const V s2 = load(src + 32);
   const V r1 = kEnd ? _mm_srli_si128(s2, 1) : load(src + 33);
   const V r2 = kEnd ? _mm_srli_si128(s2, 2) : load(src + 34);
-  put_visible(k, dst + 32, s2, black_bytes<2>(ph, s2, load(src + 31), load(src + 30), r1, r2));
+  put_visible(k, dst + 32, s2, black_bytes<2>(s2, load(src + 31), load(src + 30), r1, r2));
 }
 
 template <class K>
-void transparent_row(const K& k, const Phases& ph, const uint8_t* src, uint8_t* dst,
-                     size_t pixels) {
+void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   if (pixels == 16) {
-    transparent_block<K, true, true>(k, ph, src, dst);
+    transparent_block<K, true, true>(k, src, dst);
     return;
   }
-  transparent_block<K, true, false>(k, ph, src, dst);
+  transparent_block<K, true, false>(k, src, dst);
   size_t i = 16;
   for (src += 48, dst += 48; i + 16 < pixels; i += 16, src += 48, dst += 48) {
-    transparent_block<K, false, false>(k, ph, src, dst);
+    transparent_block<K, false, false>(k, src, dst);
   }
-  transparent_block<K, false, true>(k, ph, src, dst);
+  transparent_block<K, false, true>(k, src, dst);
 }
 
 // The plain copy's row: 64 bytes a step, then 16, and the last 16 bytes of
@@ -311,9 +312,8 @@ template <class K>
 void transparent_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                         ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
-  const Phases ph;
   for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-    transparent_row(k, ph, src, dst, pixels);
+    transparent_row(k, src, dst, pixels);
   }
 }
 
