@@ -271,28 +271,30 @@ alignas(32) constexpr int8_t kSpread[3][32] = {
 V2 const2(const int8_t* p) { return _mm256_load_si256(reinterpret_cast<const V2*>(p)); }
 V1 const1(const int8_t* p) { return _mm_load_si128(reinterpret_cast<const V1*>(p)); }
 
-// -1 in the 32-bit lanes of the black ones of pixels p..p+7, p's first byte
-// at `px`, in the order p..p+3 (low lane), p+4..p+7 (high lane).
-// kInside: the 4 bytes before px are in the row.
+// Pixels p..p+7, p's first byte at `px`, each in the low three bytes of a
+// 32-bit lane with 0 above, in the order p..p+3 (low lane), p+4..p+7 (high
+// lane). kInside: the 4 bytes before px are in the row.
 template <bool kInside>
-V2 black_lanes(const uint8_t* px) {
-  V2 lanes;
+V2 pixel_lanes(const uint8_t* px) {
   if constexpr (kInside) {
-    lanes = _mm256_shuffle_epi8(load2(px - 4), const2(kEightPixels));
+    return _mm256_shuffle_epi8(load2(px - 4), const2(kEightPixels));
   } else {
     const V2 v = _mm256_inserti128_si256(_mm256_castsi128_si256(load1(px)), load1(px + 8), 1);
-    lanes = _mm256_shuffle_epi8(v, const2(kEdgePixels));
+    return _mm256_shuffle_epi8(v, const2(kEdgePixels));
   }
-  return _mm256_cmpeq_epi32(lanes, _mm256_setzero_si256());
 }
 
-// The signed packs of four black_lanes results, pixels 0..7, 8..15, 16..23
-// and 24..31, keep 0 and -1 and leave the 32-bit groups of four pixels'
-// bytes in the order 0-3, 8-11, 16-19, 24-27 | 4-7, 12-15, 20-23, 28-31;
-// these indices gather pixels 0..15 into both lanes, or 0..15 | 16..31.
+// The signed packs of four pixel_lanes results, pixels 0..7, 8..15, 16..23
+// and 24..31, leave one byte a pixel that is 0 exactly where the pixel is
+// black: a lane of 1..0xFFFFFF saturates to a positive word and byte. They
+// leave the 32-bit groups of four pixels' bytes in the order 0-3, 8-11,
+// 16-19, 24-27 | 4-7, 12-15, 20-23, 28-31; these indices gather pixels
+// 0..15 into both lanes, or 0..15 | 16..31.
 alignas(32) constexpr int32_t kGather[2][8] = {{0, 4, 1, 5, 0, 4, 1, 5}, {0, 4, 1, 5, 2, 6, 3, 7}};
-V2 gather(V2 packed, int k) {
-  return _mm256_permutevar8x32_epi32(packed,
+// -1 at the black pixels of the packed bytes, gathered.
+V2 black_pixels(V2 packed, int k) {
+  const V2 black = _mm256_cmpeq_epi8(packed, _mm256_setzero_si256());
+  return _mm256_permutevar8x32_epi32(black,
                                      _mm256_load_si256(reinterpret_cast<const V2*>(kGather[k])));
 }
 
@@ -312,10 +314,10 @@ V1 visible(const K& k, V1 s, V1 d, V1 black) {
 // One pair of blocks, 32 pixels. kHead / kEnd: it starts / ends the row.
 template <class K, bool kHead, bool kEnd>
 [[gnu::always_inline]] inline void transparent_pair(const K& k, const uint8_t* src, uint8_t* dst) {
-  const V2 b0 = black_lanes<!kHead>(src), b1 = black_lanes<true>(src + 24);
-  const V2 b2 = black_lanes<true>(src + 48), b3 = black_lanes<!kEnd>(src + 72);
+  const V2 b0 = pixel_lanes<!kHead>(src), b1 = pixel_lanes<true>(src + 24);
+  const V2 b2 = pixel_lanes<true>(src + 48), b3 = pixel_lanes<!kEnd>(src + 72);
   const V2 px =
-      gather(_mm256_packs_epi16(_mm256_packs_epi32(b0, b1), _mm256_packs_epi32(b2, b3)), 1);
+      black_pixels(_mm256_packs_epi16(_mm256_packs_epi32(b0, b1), _mm256_packs_epi32(b2, b3)), 1);
   const V2 m0 = _mm256_shuffle_epi8(_mm256_permute2x128_si256(px, px, 0x00), const2(kSpread[0]));
   store(dst, visible(k, load2(src), load2(dst), m0));
   const V2 m1 = _mm256_shuffle_epi8(px, const2(kSpread[1]));
@@ -327,8 +329,8 @@ template <class K, bool kHead, bool kEnd>
 // One block, 16 pixels, that ends the row: a 32-byte and a 16-byte vector.
 template <class K, bool kHead>
 [[gnu::always_inline]] inline void transparent_block(const K& k, const uint8_t* src, uint8_t* dst) {
-  const V2 w = _mm256_packs_epi32(black_lanes<!kHead>(src), black_lanes<false>(src + 24));
-  const V2 px = gather(_mm256_packs_epi16(w, w), 0);  // pixels 0..15 in both lanes
+  const V2 w = _mm256_packs_epi32(pixel_lanes<!kHead>(src), pixel_lanes<false>(src + 24));
+  const V2 px = black_pixels(_mm256_packs_epi16(w, w), 0);  // pixels 0..15 in both lanes
   store(dst, visible(k, load2(src), load2(dst), _mm256_shuffle_epi8(px, const2(kSpread[0]))));
   const V1 black = _mm_shuffle_epi8(_mm256_castsi256_si128(px), const1(kSpread[1]));
   store(dst + 32, visible(k, load1(src + 32), load1(dst + 32), black));
