@@ -152,6 +152,7 @@ struct MultiplyK {
 
 // ---- Row loops.
 
+// A block a step, all six loads before the three stores.
 template <class K>
 void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   for (size_t i = 0; i < pixels; i += 16, src += 48, dst += 48) {
