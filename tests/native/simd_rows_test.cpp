@@ -387,33 +387,38 @@ TEST_P(SimdRows, WindowsShiftedAcrossRowsMatchTheScalarRows) {
   }
 }
 
-// A plain copy window large enough for the streaming stores, its rows at
-// every alignment (odd strides) and just long enough or several blocks
-// long; the padding between rows must keep its canaries.
-TEST_P(SimdRows, PlainCopyWindowsPastTheStreamingSizeMatchTheScalarRows) {
+// Windows past the caches, where the plain copy streams its stores and the
+// other rows prefetch: every operation in both variants, rows at every
+// alignment (odd strides), just long enough or several blocks long plus a
+// tail; the padding between rows must stay as it was.
+TEST_P(SimdRows, WindowsPastTheCachesMatchTheScalarRows) {
   const RowTable scalar = simd::row_table_for(Level::kScalar);
-  const OpCase& op = op_cases()[0];
-  ASSERT_EQ(op.id, OpId::kPlain);
   Rng rng(13);
   for (size_t n : {86, 1001}) {
-    const size_t bytes = 3 * n, rows = simd::kStreamBytes / bytes + 1;
+    // Enough rows that the blocks alone, without the rows' tails, pass the size.
+    const size_t bytes = 3 * n, rows = simd::kStreamBytes / (bytes - bytes % 48) + 1;
     const ptrdiff_t ss = static_cast<ptrdiff_t>(bytes + 5), ds = static_cast<ptrdiff_t>(bytes + 3);
-    std::vector<uint8_t> src(rows * static_cast<size_t>(ss));
+    std::vector<uint8_t> src(rows * static_cast<size_t>(ss)), dst(rows * static_cast<size_t>(ds));
     fill_pixels(src.data(), src.size(), rng);
-    std::vector<uint8_t> want(rows * static_cast<size_t>(ds), 0xC5);
-    std::vector<uint8_t> got = want;
+    fill_pixels(dst.data(), dst.size(), rng);
     WindowRows w;
     w.pixels = n;
     w.rows = rows;
     w.src_stride = ss;
     w.dst_stride = ds;
     w.src_top = src.data() + (rows - 1) * static_cast<size_t>(ss);
-    w.dst_top = want.data() + (rows - 1) * static_cast<size_t>(ds);
-    op.run_rows(w, Variant::kOpaque, RowParams{}, scalar);
-    w.dst_top = got.data() + (rows - 1) * static_cast<size_t>(ds);
-    op.run_rows(w, Variant::kOpaque, RowParams{}, table_);
-    ASSERT_EQ(first_difference(want, got, 0, static_cast<size_t>(ds)), "")
-        << op.name << " opaque " << level() << " pixels " << n << " rows " << rows;
+    for (const OpCase& op : op_cases()) {
+      const RowParams params = op.prepare(77, the_tables());
+      for (Variant v : {Variant::kOpaque, Variant::kTransparent}) {
+        std::vector<uint8_t> want = dst, got = dst;
+        w.dst_top = want.data() + (rows - 1) * static_cast<size_t>(ds);
+        op.run_rows(w, v, params, scalar);
+        w.dst_top = got.data() + (rows - 1) * static_cast<size_t>(ds);
+        op.run_rows(w, v, params, table_);
+        ASSERT_EQ(first_difference(want, got, 0, static_cast<size_t>(ds)), "")
+            << op.name << " " << variant_name(v) << " " << level() << " pixels " << n;
+      }
+    }
   }
 }
 

@@ -25,6 +25,13 @@ inline constexpr size_t kBlockPixels = 16;
 // ordinary stores, since they may well be in the cache already.
 inline constexpr size_t kStreamBytes = size_t{1} << 24;
 
+// Rows of the blends and of the transparent copies in windows of at least
+// kStreamBytes are past the caches too. There the rows' three streams (source
+// and destination read, destination written) leave too few misses in flight
+// for the hardware prefetchers, so they prefetch both buffers this many bytes
+// ahead; in the cache that would only add instructions.
+inline constexpr size_t kPrefetchAhead = 2048;
+
 // The opaque plain copy of a window below kStreamBytes whose rows lie end to
 // end in both buffers (each stride is the row's length): one call of the C
 // library's copy, which is tuned for the CPU it runs on, for the whole

@@ -223,13 +223,24 @@ struct MultiplyK {
 
 // ---- Row loops.
 
+// The two cache lines of each buffer kPrefetchAhead bytes on from a 96-byte
+// step; prefetches never fault, wherever they point.
+void prefetch_ahead(const uint8_t* src, const uint8_t* dst) {
+  _mm_prefetch(reinterpret_cast<const char*>(src + kPrefetchAhead), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(src + kPrefetchAhead + 64), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(dst + kPrefetchAhead), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(dst + kPrefetchAhead + 64), _MM_HINT_T0);
+}
+
 // The byte count is a multiple of 48: pairs of blocks as three 32-byte
 // vectors, then at most one block as a 32-byte and a 16-byte vector.
-template <class K>
+// kFar: the window is past the caches (see kPrefetchAhead).
+template <bool kFar, class K>
 void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   const size_t n = pixels * 3;
   size_t i = 0;
   for (; i + 96 <= n; i += 96) {
+    if constexpr (kFar) prefetch_ahead(src + i, dst + i);
     const V2 s0 = load2(src + i), s1 = load2(src + i + 32), s2 = load2(src + i + 64);
     const V2 d0 = load2(dst + i), d1 = load2(dst + i + 32), d2 = load2(dst + i + 64);
     store(dst + i, k(s0, d0));
@@ -337,7 +348,7 @@ template <class K, bool kHead>
 }
 
 // Pairs of blocks, then at most one block.
-template <class K>
+template <bool kFar, class K>
 void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   const size_t pairs = pixels / 32;
   const bool block = pixels % 32 != 0;
@@ -352,6 +363,7 @@ void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels
   transparent_pair<K, true, false>(k, src, dst);
   size_t i = 1;
   for (src += 96, dst += 96; i + 1 < pairs; ++i, src += 96, dst += 96) {
+    if constexpr (kFar) prefetch_ahead(src, dst);
     transparent_pair<K, false, false>(k, src, dst);
   }
   if (i < pairs) {
@@ -425,8 +437,14 @@ template <class K>
 void opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                    ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
+  if (pixels * 3 * rows >= kStreamBytes) {
+    for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+      opaque_row<true>(k, src, dst, pixels);
+    }
+    return;
+  }
   for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-    opaque_row(k, src, dst, pixels);
+    opaque_row<false>(k, src, dst, pixels);
   }
 }
 
@@ -434,8 +452,14 @@ template <class K>
 void transparent_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                         ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
+  if (pixels * 3 * rows >= kStreamBytes) {
+    for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+      transparent_row<true>(k, src, dst, pixels);
+    }
+    return;
+  }
   for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-    transparent_row(k, src, dst, pixels);
+    transparent_row<false>(k, src, dst, pixels);
   }
 }
 

@@ -152,10 +152,19 @@ struct MultiplyK {
 
 // ---- Row loops.
 
-// A block a step, all six loads before the three stores.
-template <class K>
+// The cache line of each buffer kPrefetchAhead bytes on from a 48-byte
+// block; prefetches never fault, wherever they point.
+void prefetch_ahead(const uint8_t* src, const uint8_t* dst) {
+  _mm_prefetch(reinterpret_cast<const char*>(src + kPrefetchAhead), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(dst + kPrefetchAhead), _MM_HINT_T0);
+}
+
+// A block a step, all six loads before the three stores. kFar: the window
+// is past the caches (see kPrefetchAhead).
+template <bool kFar, class K>
 void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   for (size_t i = 0; i < pixels; i += 16, src += 48, dst += 48) {
+    if constexpr (kFar) prefetch_ahead(src, dst);
     const V s0 = load(src), s1 = load(src + 16), s2 = load(src + 32);
     const V d0 = load(dst), d1 = load(dst + 16), d2 = load(dst + 32);
     store(dst, k(s0, d0));
@@ -235,7 +244,7 @@ void transparent_block(const K& k, const uint8_t* src, uint8_t* dst) {
   put_visible(k, dst + 32, s2, black_bytes<2>(s2, load(src + 31), load(src + 30), r1, r2));
 }
 
-template <class K>
+template <bool kFar, class K>
 void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   if (pixels == 16) {
     transparent_block<K, true, true>(k, src, dst);
@@ -244,6 +253,7 @@ void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels
   transparent_block<K, true, false>(k, src, dst);
   size_t i = 16;
   for (src += 48, dst += 48; i + 16 < pixels; i += 16, src += 48, dst += 48) {
+    if constexpr (kFar) prefetch_ahead(src, dst);
     transparent_block<K, false, false>(k, src, dst);
   }
   transparent_block<K, false, true>(k, src, dst);
@@ -304,8 +314,14 @@ template <class K>
 void opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                    ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
+  if (pixels * 3 * rows >= kStreamBytes) {
+    for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+      opaque_row<true>(k, src, dst, pixels);
+    }
+    return;
+  }
   for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-    opaque_row(k, src, dst, pixels);
+    opaque_row<false>(k, src, dst, pixels);
   }
 }
 
@@ -313,8 +329,14 @@ template <class K>
 void transparent_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                         ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
+  if (pixels * 3 * rows >= kStreamBytes) {
+    for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+      transparent_row<true>(k, src, dst, pixels);
+    }
+    return;
+  }
   for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-    transparent_row(k, src, dst, pixels);
+    transparent_row<false>(k, src, dst, pixels);
   }
 }
 
