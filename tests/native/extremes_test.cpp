@@ -1,12 +1,12 @@
 // Every command with one argument at an extreme, at every instruction-set
 // level this CPU has, on pixel blocks between inaccessible pages, each call
 // checked against the reference rules byte for byte.
-#include "../../fuzz/extremes.h"
+#include "fuzz/extremes.h"
 
 #include <gtest/gtest.h>
 
-#include "../../fuzz/native_backend.h"
-#include "../../fuzz/session.h"
+#include "fuzz/native_backend.h"
+#include "fuzz/session.h"
 
 namespace vk::fuzz {
 namespace {

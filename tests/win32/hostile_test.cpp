@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "../../fuzz/extremes.h"
-#include "../../fuzz/script.h"
-#include "../../fuzz/session.h"
 #include "frame/platform/win32_api.h"
 #include "frame/screen_record_words.h"
+#include "fuzz/extremes.h"
+#include "fuzz/script.h"
+#include "fuzz/session.h"
 #include "rig/module.h"
 #include "tables/tables.h"
 
