@@ -45,7 +45,11 @@ for i in $(seq 1 "$runs"); do
   inputs+=("$results/native-$i.tsv" "$results/win32-$i.tsv")
 done
 
-cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')
+cpuinfo() { grep -m1 "^$1[[:space:]]*:" /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'; }
+# The model name alone can be as vague as "AMD EPYC"; family, model and the
+# last-level cache tell machines apart.
+l3=$(lscpu 2>/dev/null | sed -n 's/^L3 cache: *\([^(]*[^ (]\).*/\1/p')
+cpu="$(cpuinfo 'model name') (family $(cpuinfo 'cpu family'), model $(cpuinfo model)${l3:+, L3 $l3})"
 commit=$(git describe --always --dirty 2>/dev/null || echo unknown)
 build/bench-native/bench/report/vorlisk_bench_report \
   --info="cpu=$cpu, $(nproc) cores" \
