@@ -1,8 +1,18 @@
 ;
-; vorlisk.as - script header for vorlisk.dll
+; vorlisk.as - script header for vorlisk.dll and vorlisk_64.dll
 ;
 ; Put vorlisk.dll and this file next to your script (or vorlisk.as in the
 ; interpreter's common folder) and write  #include "vorlisk.as"  at the top.
+; For the 64-bit runtime (hsp3_64), put vorlisk_64.dll there as well: this
+; header uses vorlisk_64.dll when the script is compiled for that runtime
+; (the 64-bit compiler defines _HSP64, the runtime's hsp3_64.as header
+; defines __hsp64__) and vorlisk.dll otherwise. The commands, their
+; arguments and their results are the same with either DLL.
+;
+; A 64-bit compiler that defines neither name: pick vorlisk_64.dll by hand
+; with
+;     #define VORLISK_64
+;     #include "vorlisk.as"
 ;
 ; Every command is an old-style DLL command: the script sees its result in
 ; stat. Commands marked "current buffer" work on the buffer selected last
@@ -29,7 +39,31 @@
 #ifndef __vorlisk_as__
 #define __vorlisk_as__
 
+; Which DLL: vorlisk_64.dll for the 64-bit runtime, vorlisk.dll otherwise.
+; #uselib names the DLL for every #func line after it.
+#ifdef _HSP64
+#define __vorlisk_64__
+#endif
+#ifdef __hsp64__
+#ifndef __vorlisk_64__
+#define __vorlisk_64__
+#endif
+#endif
+#ifdef VORLISK_64
+#ifndef __vorlisk_64__
+#define __vorlisk_64__
+#endif
+#endif
+
+#ifdef __vorlisk_64__
+#uselib "vorlisk_64.dll"
+#else
 #uselib "vorlisk.dll"
+#endif
+
+; Each #func names its export unquoted, which the compiler turns into the
+; DLL's export name: _vk_<name>@16 up to 3.7, vk_<name> in newer 64-bit
+; compilers. vorlisk_64.dll exports both names, vorlisk.dll the first.
 
 ; --- copy source -----------------------------------------------------------
 

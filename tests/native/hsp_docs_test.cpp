@@ -1,6 +1,7 @@
-// The files a script author installs: the script header must declare each of
-// the DLL's exports once, under its own name and with the type code its first
-// argument needs; the help must have a full record for each command; header,
+// The files a script author installs: the script header must name the DLL of
+// the runtime the script is compiled for and declare each of the DLL's
+// exports once, under its own name and with the type code its first argument
+// needs; the help must have a full record for each command; header,
 // help and samples must be plain ASCII and call only commands that exist.
 #include <gtest/gtest.h>
 
@@ -93,40 +94,134 @@ std::vector<fs::path> samples() {
   return out;
 }
 
-TEST(ScriptHeader, DeclaresEachExportOnceWithTheTypeCodeOfItsFirstArgument) {
+// What the interpreter's preprocessor keeps of a header, given the names
+// defined before it: the #func lines, each with the DLL of the #uselib above
+// it. This reading knows #ifdef, #ifndef, #else, #endif, #define and #undef;
+// a directive it cannot follow (#if, #elif, an unbalanced #endif) is a
+// problem of its own, so the header stays within what is read here.
+struct FuncLine {
+  std::string line, name, target, type, dll;
+  bool global = false;
+};
+
+struct Preprocessed {
+  std::vector<FuncLine> funcs;
+  std::vector<std::string> problems;
+};
+
+void preprocess(const std::string& text, std::set<std::string>& defined, Preprocessed& out) {
+  struct Branch {
+    bool outer_live, taken;
+  };
+  std::vector<Branch> branches;
+  const auto live = [&] { return branches.empty() || branches.back().taken; };
+  std::string dll;
+  const std::regex directive(R"(^\s*#\s*(\w+)\s*(.*?)\s*$)");
+  const std::regex name_only(R"(^(\w+)$)");
+  const std::regex define(R"(^(?:global\s+)?(?:ctype\s+)?(\w+)\b.*$)");
+  const std::regex uselib(R"re(^"([^"]+)"$)re");
+  const std::regex func(R"(^(global\s+)?(\S+)\s+(\S+)\s+(\S+)$)");
+  for (const std::string& line : lines(text)) {
+    std::smatch d, m;
+    if (!std::regex_match(line, d, directive)) continue;
+    const std::string word = d[1], args = d[2];
+    if (word == "ifdef" || word == "ifndef") {
+      if (!std::regex_match(args, m, name_only)) {
+        out.problems.push_back("unreadable: " + line);
+        continue;
+      }
+      const bool set = defined.count(m[1]) > 0;
+      branches.push_back({live(), live() && (word == "ifdef" ? set : !set)});
+    } else if (word == "else") {
+      if (branches.empty()) {
+        out.problems.push_back("#else without #ifdef");
+        continue;
+      }
+      branches.back().taken = branches.back().outer_live && !branches.back().taken;
+    } else if (word == "endif") {
+      if (branches.empty()) {
+        out.problems.push_back("#endif without #ifdef");
+        continue;
+      }
+      branches.pop_back();
+    } else if (word == "if" || word == "elif") {
+      out.problems.push_back("not read here: " + line);
+    } else if (!live()) {
+      continue;
+    } else if (word == "define" && std::regex_match(args, m, define)) {
+      defined.insert(m[1]);
+    } else if (word == "undef" && std::regex_match(args, m, name_only)) {
+      defined.erase(m[1]);
+    } else if (word == "uselib" && std::regex_match(args, m, uselib)) {
+      dll = m[1];
+    } else if (word == "func" && std::regex_match(args, m, func)) {
+      out.funcs.push_back({line, m[2], m[3], m[4], dll, m[1].matched});
+    } else if (word == "func" || word == "uselib" || word == "define" || word == "undef") {
+      out.problems.push_back("unreadable: " + line);
+    }
+  }
+  if (!branches.empty()) out.problems.push_back("#ifdef without #endif");
+}
+
+// The name the header's comment says to define to pick the 64-bit DLL by
+// hand (";     #define NAME" above the #include line).
+std::string manual_64_bit_switch(const std::string& header) {
+  std::smatch m;
+  if (!std::regex_search(header, m, std::regex(R"(\n;\s+#define\s+(?:global\s+)?(\w+)\s*\n)")))
+    return "";
+  return m[1];
+}
+
+TEST(ScriptHeader, PicksTheDllOfTheRuntimeAndDeclaresEachExportOnceWithItsTypeCode) {
   const std::set<std::string> exports = exported_commands();
   const std::map<std::string, std::string> codes = needed_type_codes();
   ASSERT_EQ(exports.size(), 24u);
   ASSERT_EQ(codes.size(), 24u) << "cannot read every command's first argument from commands.h";
 
   const std::string as = read("hsp/vorlisk.as");
-  EXPECT_NE(as.find("#uselib \"vorlisk.dll\""), std::string::npos);
-  EXPECT_TRUE(std::regex_search(as, std::regex(R"(#ifndef\s+(\w+)\s*\n\s*#define\s+\1\b)")))
-      << "no include guard";
-  EXPECT_NE(as.find("#endif"), std::string::npos);
+  const std::string by_hand = manual_64_bit_switch(as);
+  EXPECT_FALSE(by_hand.empty()) << "no comment on how to pick the 64-bit DLL by hand";
 
-  // #func global <new name> <export> <type>: an unquoted export name is what
-  // makes the interpreter call _name@16 and read its result into stat.
-  const std::regex func(R"(^\s*#func\s+(global\s+)?(\S+)\s+(\S+)\s+(\S+)\s*$)");
-  std::map<std::string, int> declared;
-  for (const std::string& line : lines(as)) {
-    std::smatch m;
-    if (!std::regex_match(line, m, func)) {
-      EXPECT_EQ(line.find("#func"), std::string::npos) << "unreadable: " << line;
-      continue;
+  struct Case {
+    std::set<std::string> predefined;
+    std::string dll;
+  };
+  std::vector<Case> cases = {{{}, "vorlisk.dll"},
+                             {{"_HSP64"}, "vorlisk_64.dll"},
+                             {{"__hsp64__"}, "vorlisk_64.dll"},
+                             {{"_HSP64", "__hsp64__"}, "vorlisk_64.dll"},
+                             // Names of other headers do not count.
+                             {{"__hsp30__", "_debug"}, "vorlisk.dll"}};
+  if (!by_hand.empty()) cases.push_back({{by_hand}, "vorlisk_64.dll"});
+
+  for (const Case& c : cases) {
+    std::string names;
+    for (const std::string& n : c.predefined) names += n + " ";
+    SCOPED_TRACE("defined before the header: " + names);
+    std::set<std::string> defined = c.predefined;
+    // Included twice: the include guard keeps the second copy out.
+    Preprocessed p;
+    preprocess(as, defined, p);
+    preprocess(as, defined, p);
+    for (const std::string& problem : p.problems) ADD_FAILURE() << problem;
+
+    // #func global <new name> <export> <type>: an unquoted export name is what
+    // makes the interpreter call the export and read its result into stat.
+    std::map<std::string, int> declared;
+    for (const FuncLine& f : p.funcs) {
+      ++declared[f.target];
+      EXPECT_TRUE(f.global) << f.name << " is not global";
+      EXPECT_EQ(f.name, f.target) << "declared under another name: " << f.line;
+      EXPECT_EQ(f.dll, c.dll) << f.line;
+      if (!exports.count(f.target)) {
+        ADD_FAILURE() << "not an export of the DLL: " << f.target;
+        continue;
+      }
+      EXPECT_EQ(f.type, codes.at(f.target)) << f.target;
     }
-    const std::string name = m[2], target = m[3], type = m[4];
-    ++declared[target];
-    EXPECT_TRUE(m[1].matched) << name << " is not global";
-    EXPECT_EQ(name, target) << "declared under another name";
-    if (!exports.count(target)) {
-      ADD_FAILURE() << "not an export of the DLL: " << target;
-      continue;
-    }
-    EXPECT_EQ(type, codes.at(target)) << target;
+    for (const std::string& command : exports)
+      EXPECT_EQ(declared[command], 1) << command << " declared " << declared[command] << " times";
   }
-  for (const std::string& command : exports)
-    EXPECT_EQ(declared[command], 1) << command << " declared " << declared[command] << " times";
 }
 
 struct HelpRecord {
