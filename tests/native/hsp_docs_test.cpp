@@ -346,4 +346,33 @@ TEST(ScriptFiles, AreAsciiAndCallOnlyExistingCommands) {
   }
 }
 
+// The blend sample writes a label under each tile with mes. At the
+// interpreter's default font (8-pixel characters) no line of a label may be
+// wider than the tile grid's step, or it runs into the next tile.
+TEST(ScriptFiles, BlendTileLabelsFitTheirTiles) {
+  const std::string text = read("hsp/samples/blends.hsp");
+  std::smatch step;
+  ASSERT_TRUE(std::regex_search(text, step, std::regex(R"(\btx\s*=\s*\d+\s*\+\s*\([^)]*\)\s*\*\s*(\d+))")))
+      << "cannot find the tiles' horizontal step";
+  const size_t most = std::stoul(step[1]) / 8;
+
+  // Label text: strings stored in the tile tables and strings written by mes.
+  const std::regex stored(R"re(\b\w+\(\s*i\s*\)\s*=\s*"([^"]*)")re");
+  const std::regex written(R"re(\bmes\s+"([^"]*)")re");
+  size_t labels = 0;
+  for (const std::string& line : lines(text)) {
+    for (const std::regex* re : {&stored, &written}) {
+      for (std::sregex_iterator it(line.begin(), line.end(), *re), end; it != end; ++it) {
+        ++labels;
+        const std::string label = (*it)[1];
+        size_t from = 0;
+        for (size_t nl; (nl = label.find("\\n", from)) != std::string::npos; from = nl + 2)
+          EXPECT_LE(nl - from, most) << '"' << label << "\" is wider than a tile";
+        EXPECT_LE(label.size() - from, most) << '"' << label << "\" is wider than a tile";
+      }
+    }
+  }
+  EXPECT_GT(labels, 0u) << "no labels found";
+}
+
 }  // namespace
