@@ -13,6 +13,8 @@ unreleased
 the vorlisk developers
 %note
 Include vorlisk.as (#include "vorlisk.as") and keep vorlisk.dll next to the script or the interpreter.
+For the 64-bit runtime (hsp3_64), keep vorlisk_64.dll there as well: vorlisk.as uses vorlisk_64.dll when the script is compiled for that runtime (_HSP64 or __hsp64__ defined) and vorlisk.dll otherwise. The commands, their arguments and their results are the same with either DLL.
+A 64-bit compiler that defines neither name: write #define VORLISK_64 above #include "vorlisk.as".
 %type
 Extension commands
 %port

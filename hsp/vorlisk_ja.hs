@@ -13,6 +13,8 @@ unreleased
 the vorlisk developers
 %note
 vorlisk.as をインクルードしてください (#include "vorlisk.as")。vorlisk.dll はスクリプトか HSP 本体と同じフォルダに置きます。
+64 ビット版ランタイム (hsp3_64) で使うときは、vorlisk_64.dll も同じフォルダに置きます。スクリプトを 64 ビット版向けにコンパイルすると (_HSP64 か __hsp64__ が定義されていると) vorlisk.as は vorlisk_64.dll を、それ以外では vorlisk.dll を使います。命令の書き方も引数も結果も、どちらの DLL でも同じです。
+どちらの名前も定義しない 64 ビット版コンパイラでは、#include "vorlisk.as" の前に #define VORLISK_64 と書いてください。
 %type
 拡張命令
 %port
