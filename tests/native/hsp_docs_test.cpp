@@ -2,13 +2,15 @@
 // the runtime the script is compiled for and declare each of the DLL's
 // exports once, under its own name and with the type code its first argument
 // needs; the help must have a full record for each command; header,
-// help and samples must be plain ASCII and call only commands that exist.
+// help and samples must be plain ASCII and call only commands that exist; the
+// Japanese guide must be UTF-8 with a byte-order mark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -373,6 +375,56 @@ TEST(ScriptFiles, BlendTileLabelsFitTheirTiles) {
     }
   }
   EXPECT_GT(labels, 0u) << "no labels found";
+}
+
+// Code points of UTF-8 text, or an empty optional where the bytes are not
+// well-formed UTF-8 (overlong forms, surrogates and values past U+10FFFF are
+// not).
+std::optional<std::vector<char32_t>> decode_utf8(const std::string& bytes) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < bytes.size();) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1
+                                  : lead >= 0xE0 && lead <= 0xEF   ? 2
+                                  : lead >= 0xF0 && lead <= 0xF4   ? 3
+                                                                   : -1;
+    if (extra < 0 || bytes.size() - i <= static_cast<size_t>(extra)) return std::nullopt;
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const unsigned char b = static_cast<unsigned char>(bytes[i + k]);
+      if ((b & 0xC0) != 0x80) return std::nullopt;
+      c = c << 6 | (b & 0x3F);
+    }
+    static const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (c < least[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    out.push_back(c);
+    i += 1 + extra;
+  }
+  return out;
+}
+
+// The Japanese guide is UTF-8 with a byte-order mark: Notepad and the
+// interpreter's editor take a file without the mark for Shift_JIS.
+TEST(JapaneseGuide, IsUtf8WithAByteOrderMarkAndCoversEveryCommand) {
+  const std::string text = read("README_ja.md");
+  ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << "no UTF-8 byte-order mark";
+  const auto code_points = decode_utf8(text.substr(3));
+  ASSERT_TRUE(code_points) << "not well-formed UTF-8";
+  EXPECT_EQ(std::count(code_points->begin(), code_points->end(), U'\uFEFF'), 0)
+      << "a second byte-order mark inside the text";
+  // Japanese text has kana; Shift_JIS bytes read as another code page do not.
+  EXPECT_TRUE(std::any_of(code_points->begin(), code_points->end(),
+                          [](char32_t c) { return c >= 0x3041 && c <= 0x30FF; }))
+      << "no kana: not Japanese text";
+
+  const std::set<std::string> commands = exported_commands();
+  expect_known_commands("README_ja.md", text, commands);
+  for (const std::string& command : commands)
+    EXPECT_NE(text.find("| `" + command + "` | `" + command), std::string::npos)
+        << "the command table has no row for " << command;
+
+  EXPECT_NE(read("README.md").find("(README_ja.md)"), std::string::npos)
+      << "README.md does not link to the Japanese guide";
 }
 
 }  // namespace
