@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes dist/vorlisk-<version>-win32.zip: vorlisk.dll, the script header, the
-# help files, the samples, README.md, LICENSE, the gallery picture and
-# SHA256SUMS, all in one folder vorlisk-<version>-win32/.
+# help files, the samples, README.md, the Japanese guide README_ja.md,
+# LICENSE, the gallery picture and SHA256SUMS, all in one folder
+# vorlisk-<version>-win32/.
 #
 #   tools/release.sh                   build with the win32 preset, write dist/
 #   tools/release.sh --build-dir DIR   package the module of a configured build DIR
@@ -10,7 +11,8 @@
 # The version is the project version of the build (CMakeLists.txt). The help
 # files get it, and the date of the commit, in their %ver and %date fields.
 # The HSP text files get CRLF line ends, as the interpreter's tools on Windows
-# expect. File times are the commit's, so the same commit gives the same zip.
+# expect, and so does the Japanese guide (UTF-8 with a byte-order mark), for
+# Notepad. File times are the commit's, so the same commit gives the same zip.
 set -euo pipefail
 export LC_ALL=C  # byte-wise text tools: the Japanese help is Shift_JIS
 cd "$(dirname "$0")/.."
@@ -65,6 +67,7 @@ for sample in hsp/samples/*.hsp; do
   crlf "$sample" "$dir/samples/$(basename "$sample")"
 done
 cp README.md LICENSE "$dir/"
+crlf README_ja.md "$dir/README_ja.md"
 if [[ -f docs/gallery.png ]]; then
   mkdir -p "$dir/docs"
   cp docs/gallery.png "$dir/docs/"

@@ -31,6 +31,7 @@ expected=$(
     for f in hsp/*.hs; do basename "$f"; done
     for f in hsp/samples/*.hsp; do echo "samples/$(basename "$f")"; done
     echo README.md
+    echo README_ja.md
     echo LICENSE
     [[ -f docs/gallery.png ]] && echo docs/gallery.png
     echo SHA256SUMS
@@ -41,7 +42,7 @@ if [[ "$expected" != "$actual" ]]; then
   fail "archive contents differ from the expected list"
   diff <(echo "$expected") <(echo "$actual") || true
 fi
-for required in vorlisk.dll vorlisk.as vorlisk.hs README.md LICENSE SHA256SUMS; do
+for required in vorlisk.dll vorlisk.as vorlisk.hs README.md README_ja.md LICENSE SHA256SUMS; do
   grep -qx "$name/$required" <<<"$actual" || fail "missing $required"
 done
 grep -q "^$name/samples/.*\.hsp$" <<<"$actual" || fail "no samples"
@@ -58,13 +59,19 @@ files=$(cd "$dir" && find . -type f ! -name SHA256SUMS | sed 's|^\./||' | LC_ALL
 cmp -s "$dir/vorlisk.dll" "$build/vorlisk.dll" || fail "the archived DLL is not the built one"
 
 # Text files: the sources with CRLF line ends; help files stamped with the version.
-texts=(vorlisk.as)
+texts=(vorlisk.as README_ja.md)
 for f in "$src"/hsp/samples/*.hsp; do texts+=("samples/$(basename "$f")"); done
 for f in "${texts[@]}"; do
   [[ -f "$dir/$f" ]] || continue  # reported above
-  cmp -s <(tr -d '\r' <"$dir/$f") "$src/hsp/$f" || fail "$f differs from its source"
+  source_file="$src/hsp/$f"
+  if [[ "$f" == README_ja.md ]]; then source_file="$src/$f"; fi
+  cmp -s <(tr -d '\r' <"$dir/$f") "$source_file" || fail "$f differs from its source"
   [[ $(grep -c $'\r$' "$dir/$f") -eq $(wc -l <"$dir/$f") ]] || fail "$f has lines without CRLF"
 done
+# The Japanese guide keeps its UTF-8 byte-order mark: without it Notepad and
+# the interpreter's editor read the file as Shift_JIS.
+[[ $(head -c 3 "$dir/README_ja.md" | od -An -tx1 | tr -d ' \n') == efbbbf ]] ||
+  fail "README_ja.md has no UTF-8 byte-order mark"
 for hs in "$dir"/*.hs; do
   ver=$(tr -d '\r' <"$hs" | awk 'prev == "%ver" { print; exit } { prev = $0 }')
   [[ "$ver" == "$version" ]] || fail "$(basename "$hs"): %ver is '$ver', not $version"
