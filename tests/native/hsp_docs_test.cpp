@@ -354,7 +354,8 @@ TEST(ScriptFiles, AreAsciiAndCallOnlyExistingCommands) {
 TEST(ScriptFiles, BlendTileLabelsFitTheirTiles) {
   const std::string text = read("hsp/samples/blends.hsp");
   std::smatch step;
-  ASSERT_TRUE(std::regex_search(text, step, std::regex(R"(\btx\s*=\s*\d+\s*\+\s*\([^)]*\)\s*\*\s*(\d+))")))
+  ASSERT_TRUE(
+      std::regex_search(text, step, std::regex(R"(\btx\s*=\s*\d+\s*\+\s*\([^)]*\)\s*\*\s*(\d+))")))
       << "cannot find the tiles' horizontal step";
   const size_t most = std::stoul(step[1]) / 8;
 
@@ -384,10 +385,15 @@ std::optional<std::vector<char32_t>> decode_utf8(const std::string& bytes) {
   std::vector<char32_t> out;
   for (size_t i = 0; i < bytes.size();) {
     const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-    const int extra = lead < 0x80 ? 0 : lead >= 0xC2 && lead <= 0xDF ? 1
-                                  : lead >= 0xE0 && lead <= 0xEF   ? 2
-                                  : lead >= 0xF0 && lead <= 0xF4   ? 3
-                                                                   : -1;
+    int extra = -1;  // continuation bytes after the lead byte
+    if (lead < 0x80)
+      extra = 0;
+    else if (lead >= 0xC2 && lead <= 0xDF)
+      extra = 1;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+      extra = 2;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+      extra = 3;
     if (extra < 0 || bytes.size() - i <= static_cast<size_t>(extra)) return std::nullopt;
     char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
     for (int k = 1; k <= extra; ++k) {
@@ -413,9 +419,9 @@ TEST(JapaneseGuide, IsUtf8WithAByteOrderMarkAndCoversEveryCommand) {
   EXPECT_EQ(std::count(code_points->begin(), code_points->end(), U'\uFEFF'), 0)
       << "a second byte-order mark inside the text";
   // Japanese text has kana; Shift_JIS bytes read as another code page do not.
-  EXPECT_TRUE(std::any_of(code_points->begin(), code_points->end(),
-                          [](char32_t c) { return c >= 0x3041 && c <= 0x30FF; }))
-      << "no kana: not Japanese text";
+  EXPECT_TRUE(std::any_of(code_points->begin(), code_points->end(), [](char32_t c) {
+    return c >= 0x3041 && c <= 0x30FF;
+  })) << "no kana: not Japanese text";
 
   const std::set<std::string> commands = exported_commands();
   expect_known_commands("README_ja.md", text, commands);
