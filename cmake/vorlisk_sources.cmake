@@ -23,7 +23,9 @@ endif()
 add_library(vorlisk_core STATIC ${VK_PORTABLE_SOURCES} ${VK_PLATFORM_SOURCES})
 target_include_directories(vorlisk_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(vorlisk_core PRIVATE -fno-exceptions -fno-rtti)
-# Only the AVX2 rows are compiled for AVX2.
+# Each level's rows, and only they, are compiled for its instruction set.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/src/copy/simd/rows_ssse3.cpp
+  PROPERTIES COMPILE_OPTIONS "-mssse3")
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/copy/simd/rows_avx2.cpp
   PROPERTIES COMPILE_OPTIONS "-mavx2")
 # The correctly rounded sine and cosine rely on each product being rounded on

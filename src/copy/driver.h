@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "copy/ops/plain.h"
+#include "copy/simd/row_table.h"
 #include "copy/window.h"
 #include "frame/module_state.h"
 
@@ -17,42 +18,41 @@ inline bool byte_ranges_intersect(const uint8_t* a, const uint8_t* b, size_t n) 
 
 // Whether any source byte of the window lies among its destination bytes:
 // the spans from the bottom row's first byte to the top row's last byte.
-inline bool window_spans_intersect(const WindowRows& w) {
+inline bool window_spans_intersect(const CopyWindow& w) {
   const size_t bytes = w.pixels * 3;
   const auto s_top = reinterpret_cast<uintptr_t>(w.src_top);
   const auto d_top = reinterpret_cast<uintptr_t>(w.dst_top);
-  const uintptr_t s_lo = s_top - (w.rows - 1) * static_cast<uintptr_t>(w.src_stride);
-  const uintptr_t d_lo = d_top - (w.rows - 1) * static_cast<uintptr_t>(w.dst_stride);
+  const uintptr_t s_lo = s_top - (w.row_count - 1) * static_cast<uintptr_t>(w.src_stride);
+  const uintptr_t d_lo = d_top - (w.row_count - 1) * static_cast<uintptr_t>(w.dst_stride);
   return s_lo < d_top + bytes && d_lo < s_top + bytes;
 }
 
 // Rows go from the window's top row downwards, in that order. A row whose
 // source and destination bytes intersect takes the exact scalar row; any
-// other may take the fast row, whose tail the scalar row finishes.
+// other may take the fast rows, whose tail the scalar row finishes.
 //
 // When no source byte of the window is a destination byte, no row reads what
-// another writes, so the order is free: the fast row takes the whole window at
-// once and the tails follow.
+// another writes, so the order is free: the fast rows take the whole window
+// in one call and the tails follow.
 template <class Op>
-void run_rows(const WindowRows& w, simd::Variant variant, const simd::RowParams& params,
+void run_rows(const CopyWindow& w, Variant variant, const RowParams& params,
               const simd::RowTable& table) {
-  const simd::RowFn scalar =
-      variant == simd::Variant::kOpaque ? &Op::row_opaque : &Op::row_transparent;
-  const simd::FastRow& fast = table.get(Op::kId, variant);
+  const RowFn scalar = variant == Variant::kOpaque ? &Op::row_opaque : &Op::row_transparent;
+  const simd::FastWindow& fast = table.get(Op::kId, variant);
   const size_t bytes = w.pixels * 3;
   const size_t fast_pixels = fast.fn ? w.pixels - w.pixels % fast.block : 0;
   const size_t tail = w.pixels - fast_pixels, fast_bytes = fast_pixels * 3;
   const uint8_t* s = w.src_top;
   uint8_t* d = w.dst_top;
   if (fast_pixels != 0 && !window_spans_intersect(w)) {
-    fast.fn(s, d, fast_pixels, w.rows, w.src_stride, w.dst_stride, params);
+    fast.fn(s, d, fast_pixels, w.row_count, w.src_stride, w.dst_stride, params);
     if (tail == 0) return;
-    for (size_t k = 0; k < w.rows; ++k, s -= w.src_stride, d -= w.dst_stride) {
+    for (size_t k = 0; k < w.row_count; ++k, s -= w.src_stride, d -= w.dst_stride) {
       scalar(s + fast_bytes, d + fast_bytes, tail, params);
     }
     return;
   }
-  for (size_t k = 0; k < w.rows; ++k, s -= w.src_stride, d -= w.dst_stride) {
+  for (size_t k = 0; k < w.row_count; ++k, s -= w.src_stride, d -= w.dst_stride) {
     if (fast_pixels == 0 || byte_ranges_intersect(s, d, bytes)) {
       scalar(s, d, w.pixels, params);
       continue;
@@ -80,13 +80,13 @@ int32_t run_b_copy(ModuleState& state, const ScreenRecord* dst_record, int32_t w
       break;
   }
 
-  const WindowRows rows = plan_window(src, dst, origin, width, height);
-  if (rows.rows == 0) return 0;
+  const CopyWindow window = plan_window(src, dst, origin, width, height);
+  if (window.row_count == 0) return 0;
 
-  simd::Variant variant = simd::Variant::kOpaque;
+  Variant variant = Variant::kOpaque;
   if (Op::kReadsCopyMode && !variant_for_copy_mode(dst.copy_mode, &variant)) return 0;
 
-  run_rows<Op>(rows, variant, Op::prepare(arg, state.tables), state.rows);
+  run_rows<Op>(window, variant, Op::prepare(arg, state.tables), state.row_table);
   return 0;
 }
 

@@ -24,7 +24,7 @@ bool entry_check_fails(ops::EntryCheck kind, const ScreenView& src, const Screen
          dst.cursor_y > dst.height;
 }
 
-WindowRows plan_window(const ScreenView& src, const ScreenView& dst, CopySource& origin,
+CopyWindow plan_window(const ScreenView& src, const ScreenView& dst, CopySource& origin,
                        int32_t width, int32_t height) {
   // 64-bit throughout, so no sum overflows and the window stays inside both.
   int64_t sx = origin.x, sy = origin.y;
@@ -53,23 +53,23 @@ WindowRows plan_window(const ScreenView& src, const ScreenView& dst, CopySource&
   origin.x = saturate32(3 * sx);
   origin.y = saturate32(src_row);
 
-  WindowRows rows;
-  rows.src_stride = static_cast<ptrdiff_t>(row_stride(src.width));
-  rows.dst_stride = static_cast<ptrdiff_t>(row_stride(dst.width));
-  rows.src_top = src.pixels + src_row * rows.src_stride + 3 * sx;
-  rows.dst_top = dst.pixels + dst_row * rows.dst_stride + 3 * dx;
-  rows.pixels = static_cast<size_t>(w);
-  rows.rows = static_cast<size_t>(h);
-  return rows;
+  CopyWindow window;
+  window.src_stride = static_cast<ptrdiff_t>(row_stride(src.width));
+  window.dst_stride = static_cast<ptrdiff_t>(row_stride(dst.width));
+  window.src_top = src.pixels + src_row * window.src_stride + 3 * sx;
+  window.dst_top = dst.pixels + dst_row * window.dst_stride + 3 * dx;
+  window.pixels = static_cast<size_t>(w);
+  window.row_count = static_cast<size_t>(h);
+  return window;
 }
 
-bool variant_for_copy_mode(int32_t copy_mode, simd::Variant* variant) {
+bool variant_for_copy_mode(int32_t copy_mode, Variant* variant) {
   if (copy_mode == 2) {
-    *variant = simd::Variant::kTransparent;
+    *variant = Variant::kTransparent;
     return true;
   }
   if (copy_mode <= 1) {
-    *variant = simd::Variant::kOpaque;
+    *variant = Variant::kOpaque;
     return true;
   }
   return false;

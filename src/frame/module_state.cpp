@@ -15,7 +15,7 @@ void ExitCallbacks::walk() const {
   }
 }
 
-ModuleState::ModuleState() : rows(copy::simd::best_row_table()) { exits.clear_functions(); }
+ModuleState::ModuleState() : row_table(copy::simd::best_row_table()) { exits.clear_functions(); }
 
 namespace {
 

@@ -5,19 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "copy/copy_source.h"
 #include "copy/simd/row_table.h"
 #include "frame/screen_record.h"
 #include "frame/stdcall.h"
 #include "tables/tables.h"
 
 namespace vk {
-
-// Set by vk_gcopyA; the origin is rewritten by every B copy command.
-struct CopySource {
-  const ScreenRecord* record = nullptr;
-  int32_t x = 0;
-  int32_t y = 0;
-};
 
 // Stored by vk_chkcollA for vk_chkcollB.
 struct CollisionRect {
@@ -51,7 +45,7 @@ class ModuleState {
 
   const tables::Tables tables;
   ExitCallbacks exits;
-  copy::simd::RowTable rows;
+  copy::simd::RowTable row_table;  // the fast rows for this CPU
 
   CopySource copy_source;
   CollisionRect collision;

@@ -6,13 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "copy/simd/row_table.h"
+#include "copy/row_types.h"
 #include "tables/tables.h"
 
 namespace vk::copy::ops {
-
-using simd::OpId;
-using simd::RowParams;
 
 // Which drawing position the entry check tests against the source's size.
 enum class EntryCheck {
@@ -20,7 +17,7 @@ enum class EntryCheck {
   kStoredOrigin,  // the stored source origin
 };
 
-// What happens between the entry check and the window steps.
+// What happens between the entry check and the planning of the window.
 enum class Gate {
   kProceed,
   kHandOverToPlain,  // the whole call becomes vk_gcopyB(dst, w, h, 0)
@@ -33,11 +30,9 @@ struct OpDefaults {
   // An extra failing condition of the entry check.
   static constexpr bool refuses(int32_t) { return false; }
   static constexpr Gate gate(int32_t) { return Gate::kProceed; }
-  // The fourth argument as the rows use it, prepared after the window steps.
+  // The fourth argument as the rows use it, prepared once the window is planned.
   static RowParams prepare(int32_t, const tables::Tables&) { return {}; }
 };
-
-inline bool is_black(const uint8_t* px) { return (px[0] | px[1] | px[2]) == 0; }
 
 // Scalar rows of an operation defined byte by byte: each pixel's three source
 // and destination bytes are read before any of them is written, and pixels go

@@ -16,6 +16,7 @@ CpuFeatures detect() {
   unsigned eax, ebx, ecx, edx;
   if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return f;
   f.sse2 = (edx & bit_SSE2) != 0;
+  f.ssse3 = f.sse2 && (ecx & bit_SSSE3) != 0;
   const bool osxsave = (ecx & bit_OSXSAVE) != 0;
   const bool avx = (ecx & bit_AVX) != 0;
   if (!osxsave || !avx) return f;

@@ -4,6 +4,7 @@ namespace vk::copy::simd {
 
 struct CpuFeatures {
   bool sse2 = false;
+  bool ssse3 = false;
   bool avx2 = false;  // CPU has AVX2 and the OS saves YMM state
 };
 

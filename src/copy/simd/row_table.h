@@ -2,10 +2,6 @@
 // The row functions the copy driver may use for rows whose source and
 // destination bytes do not overlap, chosen once for the CPU at load.
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
 #include "copy/simd/row_types.h"
 
 namespace vk::copy::simd {
@@ -14,20 +10,14 @@ const char* level_name(Level level);
 
 // Whether this CPU (and, for AVX2, the OS's saving of YMM state) allows it.
 bool cpu_supports(Level level);
+// The highest level of kLevels that this CPU supports.
 Level best_level();
-
-// A fast row works windows of rows of whole blocks of `block` pixels; the
-// driver finishes each row's tail with the operation's scalar row.
-struct FastRow {
-  WindowFn fn = nullptr;
-  size_t block = 1;
-};
 
 struct RowTable {
   Level level = Level::kScalar;
-  std::array<std::array<FastRow, 2>, kOpCount> rows{};  // fn null: scalar only
+  RowSlots rows{};
 
-  const FastRow& get(OpId op, Variant v) const {
+  const FastWindow& get(OpId op, Variant v) const {
     return rows[static_cast<int>(op)][static_cast<int>(v)];
   }
 };

@@ -1,33 +1,45 @@
 #pragma once
-// Plain types shared by the driver and the per-instruction-set row files.
-// Nothing here may be an inline function: the AVX2 file includes it, and an
-// inline function compiled there could become the copy the linker keeps.
+// The instruction-set levels and the shape of the row table. Plain types and
+// constants only, no inline functions: the per-level row files include this.
 
 #include <cstddef>
 #include <cstdint>
 
+#include "copy/row_types.h"
+
 namespace vk::copy::simd {
 
-enum class Level : int { kScalar = 0, kSse2 = 1, kAvx2 = 2 };
-inline constexpr int kLevelCount = 3;
+// The levels in rising order. Adding one means a row file of its primitives,
+// its CPU feature bit, its compiler flag and an entry in kLevels.
+enum class Level : int { kScalar, kSse2, kSsse3, kAvx2 };
+inline constexpr Level kLevels[] = {Level::kScalar, Level::kSse2, Level::kSsse3, Level::kAvx2};
 
-enum class OpId : int { kPlain, kScreen, kAdd, kAlpha, kBrightness, kMultiply, kAnd, kOr, kNot };
-inline constexpr int kOpCount = 9;
-
-enum class Variant : int { kOpaque = 0, kTransparent = 1 };
-
-// An operation's prepared fourth argument and its lookup table, if any.
-struct RowParams {
-  int32_t value = 0;
-  const uint8_t* table = nullptr;
+// A fast window function works windows of rows of whole blocks of `block`
+// pixels; the driver finishes each row's tail with the operation's scalar row.
+struct FastWindow {
+  WindowFn fn = nullptr;
+  size_t block = 1;
 };
 
-// Works `pixels` pixels of one row in rising address order.
-using RowFn = void (*)(const uint8_t* src, uint8_t* dst, size_t pixels, const RowParams& p);
+// Each operation's fast rows by variant; fn null: the scalar row only.
+using RowSlots = FastWindow[kOpCount][2];
 
-// Works `rows` rows of `pixels` pixels each, row r starting at
-// src - r * src_stride and dst - r * dst_stride, each in rising address order.
-using WindowFn = void (*)(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
-                          ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p);
+// 16 pixels: 48 bytes, the smallest run of whole pixels that fills whole
+// 16-byte vectors. Every level's rows take whole blocks.
+inline constexpr size_t kBlockPixels = 16;
+
+// Windows of at least this many bytes are past the caches: source and
+// destination together then outgrow the last-level cache of most desktop
+// CPUs. There the opaque plain copy streams its stores (rows of at least 256
+// bytes), which saves the destination's reads for ownership, a third of the
+// memory traffic; smaller windows keep ordinary stores, since they may well
+// be in the cache already.
+inline constexpr size_t kStreamBytes = size_t{1} << 24;
+
+// The other rows of windows past the caches have three streams (source and
+// destination read, destination written), which leave too few misses in
+// flight for the hardware prefetchers, so they prefetch both buffers this
+// many bytes ahead; in the cache that would only add instructions.
+inline constexpr size_t kPrefetchAhead = 2048;
 
 }  // namespace vk::copy::simd

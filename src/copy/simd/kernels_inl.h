@@ -1,0 +1,166 @@
+// The nine operations' vector kernels, written once for every level.
+//
+// Included by each level's row file inside that level's namespace, after the
+// level has defined its primitives (see rows_inl.h), so every level compiles
+// its own copy of every kernel. Includes nothing: a standard header opened
+// inside a namespace breaks.
+//
+// A kernel maps source bytes s and destination bytes d, a vector W of either
+// width the level has, to the new bytes, each byte by its operation's formula
+// across pixel boundaries. Constants are held at the widest width V and
+// narrowed to W. kZeroAtBlack: the new byte is 0 wherever the source byte is
+// 0, so under a black pixel the kernel's bytes are 0 already.
+
+struct PlainK {
+  static constexpr bool kZeroAtBlack = true;
+  explicit PlainK(const RowParams&) {}
+  template <class W>
+  W operator()(W s, W) const {
+    return s;
+  }
+};
+
+struct AndK {
+  static constexpr bool kZeroAtBlack = true;
+  explicit AndK(const RowParams&) {}
+  template <class W>
+  W operator()(W s, W d) const {
+    return and8(s, d);
+  }
+  // black ? d : s & d is d & (s | black).
+  template <class W>
+  W visible(W s, W d, W black) const {
+    return and8(d, or8(s, black));
+  }
+};
+
+struct OrK {
+  static constexpr bool kZeroAtBlack = false;
+  explicit OrK(const RowParams&) {}
+  template <class W>
+  W operator()(W s, W d) const {
+    return or8(s, d);
+  }
+};
+
+struct NotK {
+  static constexpr bool kZeroAtBlack = false;
+  explicit NotK(const RowParams&) {}
+  template <class W>
+  W operator()(W s, W) const {
+    return xor8(s, ones<W>());
+  }
+};
+
+// s' = (s * rate) >> 8, the high half of (s << 8) * rate; rate 0..256.
+template <class W>
+W scaled_lo(W s, W rate) {
+  return mulhi16(lo8(zero<W>(), s), rate);
+}
+template <class W>
+W scaled_hi(W s, W rate) {
+  return mulhi16(hi8(zero<W>(), s), rate);
+}
+
+// Screen: with a = 256 - s' and b = 256 - d, p = a * b lies in 1..65536 and
+// v = 65536 - p in 0..65535, so v is -p modulo 2^16: the wrapping product of
+// a and d - 256. d - 256 is d unpacked with 0xFF as its high byte. The byte
+// is v >> 8.
+struct ScreenK {
+  static constexpr bool kZeroAtBlack = false;
+  V rate, c256;
+  explicit ScreenK(const RowParams& p) : rate(splat16(p.value)), c256(splat16(256)) {}
+  template <class W>
+  W operator()(W s, W d) const {
+    const W r = narrow<W>(rate), c = narrow<W>(c256);
+    const W lo = mullo16(sub16(c, scaled_lo(s, r)), lo8(d, ones<W>()));
+    const W hi = mullo16(sub16(c, scaled_hi(s, r)), hi8(d, ones<W>()));
+    return pack(shr16<8>(lo), shr16<8>(hi));
+  }
+};
+
+// Screen at rate 256: s' = s.
+struct ScreenFullK {
+  static constexpr bool kZeroAtBlack = false;
+  V c256;
+  explicit ScreenFullK(const RowParams&) : c256(splat16(256)) {}
+  template <class W>
+  W operator()(W s, W d) const {
+    const W c = narrow<W>(c256);
+    const W lo = mullo16(sub16(c, lo8(s, zero<W>())), lo8(d, ones<W>()));
+    const W hi = mullo16(sub16(c, hi8(s, zero<W>())), hi8(d, ones<W>()));
+    return pack(shr16<8>(lo), shr16<8>(hi));
+  }
+};
+
+// Add: s' + d held at 255 is the unsigned saturating byte add.
+struct AddK {
+  static constexpr bool kZeroAtBlack = false;
+  V rate;
+  explicit AddK(const RowParams& p) : rate(splat16(p.value)) {}
+  template <class W>
+  W operator()(W s, W d) const {
+    const W r = narrow<W>(rate);
+    return adds8(pack(scaled_lo(s, r), scaled_hi(s, r)), d);
+  }
+};
+
+// Add at rate 256: s' = s.
+struct AddFullK {
+  static constexpr bool kZeroAtBlack = false;
+  explicit AddFullK(const RowParams&) {}
+  template <class W>
+  W operator()(W s, W d) const {
+    return adds8(s, d);
+  }
+};
+
+// Alpha: s * rate + d * (256 - rate) is at most 255 * 256, so the unsigned
+// 16-bit sum is exact and its logical shift is the truncating >> 8.
+struct AlphaK {
+  static constexpr bool kZeroAtBlack = false;
+  V rate, inv;
+  explicit AlphaK(const RowParams& p) : rate(splat16(p.value)), inv(splat16(256 - p.value)) {}
+  template <class W>
+  W operator()(W s, W d) const {
+    const W r = narrow<W>(rate), ir = narrow<W>(inv), z = zero<W>();
+    const W lo = add16(mullo16(lo8(s, z), r), mullo16(lo8(d, z), ir));
+    const W hi = add16(mullo16(hi8(s, z), r), mullo16(hi8(d, z), ir));
+    return pack(shr16<8>(lo), shr16<8>(hi));
+  }
+};
+
+// Brightness: s + amount held to 0..255 is a saturating add of amount, or a
+// saturating subtract of -amount, as unsigned bytes.
+struct BrightenK {
+  static constexpr bool kZeroAtBlack = false;
+  V amount;
+  explicit BrightenK(const RowParams& p) : amount(splat8(p.value)) {}
+  template <class W>
+  W operator()(W s, W) const {
+    return adds8(s, narrow<W>(amount));
+  }
+};
+struct DarkenK {
+  static constexpr bool kZeroAtBlack = true;
+  V amount;
+  explicit DarkenK(const RowParams& p) : amount(splat8(-p.value)) {}
+  template <class W>
+  W operator()(W s, W) const {
+    return subs8(s, narrow<W>(amount));
+  }
+};
+
+// Multiply: (s * d) >> 7 is at most 508; the signed-to-unsigned pack holds
+// it at 255 as the cap table does.
+struct MultiplyK {
+  static constexpr bool kZeroAtBlack = true;
+  explicit MultiplyK(const RowParams&) {}
+  template <class W>
+  W operator()(W s, W d) const {
+    const W z = zero<W>();
+    const W lo = mullo16(lo8(s, z), lo8(d, z));
+    const W hi = mullo16(hi8(s, z), hi8(d, z));
+    return pack(shr16<7>(lo), shr16<7>(hi));
+  }
+};

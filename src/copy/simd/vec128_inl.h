@@ -1,0 +1,49 @@
+// The primitives on 16-byte vectors (see rows_inl.h), for every level: the
+// 16-byte levels' only width and the 32-byte level's narrower one. Included
+// inside the level's namespace after its intrinsics header; includes
+// nothing.
+
+using V128 = __m128i;
+
+// Declared for every width; each width's file defines its own.
+template <class W>
+W load(const uint8_t* p);
+template <class W>
+W zero();
+template <class W>
+W ones();
+
+template <>
+V128 load<V128>(const uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const V128*>(p));
+}
+void store(uint8_t* p, V128 v) { _mm_storeu_si128(reinterpret_cast<V128*>(p), v); }
+[[maybe_unused]] void stream(uint8_t* p, V128 v) { _mm_stream_si128(reinterpret_cast<V128*>(p), v); }
+void store_fence() { _mm_sfence(); }
+void prefetch(const uint8_t* p) { _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0); }
+
+template <>
+V128 zero<V128>() {
+  return _mm_setzero_si128();
+}
+template <>
+V128 ones<V128>() {
+  return _mm_set1_epi8(-1);
+}
+
+V128 lo8(V128 a, V128 b) { return _mm_unpacklo_epi8(a, b); }
+V128 hi8(V128 a, V128 b) { return _mm_unpackhi_epi8(a, b); }
+V128 pack(V128 lo, V128 hi) { return _mm_packus_epi16(lo, hi); }
+V128 add16(V128 a, V128 b) { return _mm_add_epi16(a, b); }
+V128 sub16(V128 a, V128 b) { return _mm_sub_epi16(a, b); }
+V128 mullo16(V128 a, V128 b) { return _mm_mullo_epi16(a, b); }
+V128 mulhi16(V128 a, V128 b) { return _mm_mulhi_epu16(a, b); }
+template <int N>
+V128 shr16(V128 a) {
+  return _mm_srli_epi16(a, N);
+}
+V128 adds8(V128 a, V128 b) { return _mm_adds_epu8(a, b); }
+V128 subs8(V128 a, V128 b) { return _mm_subs_epu8(a, b); }
+V128 and8(V128 a, V128 b) { return _mm_and_si128(a, b); }
+V128 or8(V128 a, V128 b) { return _mm_or_si128(a, b); }
+V128 xor8(V128 a, V128 b) { return _mm_xor_si128(a, b); }
