@@ -1,7 +1,7 @@
 #pragma once
-// What each command must do, derived again from the command rules and kept
-// apart from the module's code: the copy window with its stored-origin
-// rewrite, the byte of every blend, the outline walk, the collision steps,
+// What each command must do, written a second time and kept apart from the
+// module's code: the copy window with its stored-origin rewrite, the byte of
+// every blend, the outline walk, the collision decisions,
 // the exact distance and the table index of an angle. The hostile-input
 // sessions compare the module against these.
 
@@ -22,8 +22,8 @@ constexpr int32_t saturate(int64_t v) {
 
 constexpr int64_t stride_of(int64_t width) { return (3 * width + 3) / 4 * 4; }
 
-// A record as the copy and plot rules read it; `pixels` may be null where the
-// rules never address the buffer.
+// A record as the copies and plots read it; `pixels` may be null where no
+// command addresses the buffer.
 struct Surface {
   int32_t width = 0, height = 0, palette_mode = 0;
   int32_t cursor_x = 0, cursor_y = 0, copy_mode = 0;
@@ -79,7 +79,7 @@ struct CopyOutcome {
 
 // One B copy command on `src` (null: no source stored) into `dst`, worked
 // byte by byte in the defined order on the bytes the surfaces point at, and
-// the stored origin rewritten as the rules say.
+// the stored origin rewritten to the window's first byte offset and memory row.
 inline CopyOutcome copy(CopyOp op, const Surface* src, const Surface& dst, StoredOrigin& origin,
                         int32_t w32, int32_t h32, int32_t arg) {
   if (src == nullptr) return {-1, {}};
@@ -200,7 +200,7 @@ void ellipse(const Surface& v, const Table& sin, const Table& cos, int32_t ex, i
   outline(v, sin, cos, half_down(int64_t{ex} + x), half_down(int64_t{ey} + y), ax, ay);
 }
 
-// The collision decision steps, in their order.
+// The collision decisions, tested in their fixed order.
 struct Rect {
   int32_t x1, y1, x2, y2;
 };
@@ -216,7 +216,7 @@ constexpr int32_t collision(const Rect& s, const Rect& t) {
 }
 
 // What the collision result means, for either order of corners where the
-// rules give a meaning: an error text, or null when `result` fits.
+// result has a meaning: an error text, or null when `result` fits.
 constexpr const char* collision_meaning_error(const Rect& s, const Rect& t, int32_t result) {
   const bool inside = s.x1 <= t.x1 && s.y1 <= t.y1 && t.x2 <= s.x2 && t.y2 <= s.y2;
   if ((result == -3) != inside) return "-3 exactly when the tested rectangle lies inside";

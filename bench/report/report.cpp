@@ -226,7 +226,7 @@ constexpr const char* kLegend =
     "copy builds its mask per call); its bytes are compared with the exact level on a fresh "
     "640×480 case.\n"
     "- memcpy rows: that memcpy's own rate. Empty op: a call whose window is 0×0 (copy "
-    "source, entry check and window steps, no row). Circle: time per call, and its ratio to a "
+    "source, entry check and window planning, no row). Circle: time per call, and its ratio to a "
     "plain table walk written in the benchmark and timed in the same process; the walk column "
     "says whether the two draw the same bytes.\n";
 

@@ -108,10 +108,6 @@ inline void simulate(Image& dst, Image& src, const Placement& p, bool transparen
   }
 }
 
-inline void place(Image& dst, Image& src, const Placement& p, bool transparent) {
-  simulate(dst, src, p, transparent);
-}
-
 // First differing byte, as "row r byte b: expected e, actual a".
 inline std::string first_difference(const Image& expected, const std::vector<uint8_t>& actual) {
   for (size_t i = 0; i < actual.size(); ++i) {

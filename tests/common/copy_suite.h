@@ -293,7 +293,7 @@ TYPED_TEST_P(CopyCommands, RefusalsHandOversAndEntryCheckVariants) {
         case kNothing:
           EXPECT_EQ(r, 0);
           EXPECT_TRUE(bytes == untouched);
-          if (c.arg < 0) {  // stopped before the window steps: origin as on entry
+          if (c.arg < 0) {  // refused before the window is planned: origin as on entry
             EXPECT_EQ(ox, origin_x);
             EXPECT_EQ(oy, 2);
           }

@@ -19,9 +19,7 @@
 #include "frame/module_state.h"
 #include "tables/trig_math.h"
 
-#if VK_HAVE_MPFR
 #include <mpfr.h>
-#endif
 
 namespace vk::tables {
 namespace {
@@ -48,7 +46,6 @@ int32_t script_cos(int32_t angle) {
   return v;
 }
 
-#if VK_HAVE_MPFR
 // Sine and cosine of r, each correctly rounded to 53 bits by MPFR.
 SinCos mpfr_sin_cos(double r) {
   mpfr_t x, s, c;
@@ -94,8 +91,6 @@ TEST(Tables, EveryEntryIsTheMpfrValueTimes65536Truncated) {
   EXPECT_EQ(tables().sin[kFullTurn], tables().sin[0]);
   EXPECT_EQ(tables().cos[kFullTurn], tables().cos[0]);
 }
-#endif  // VK_HAVE_MPFR
-
 TEST(Tables, DigestPinsTheWin32Build) {
   EXPECT_EQ(tables_digest(tables()), kTablesDigest) << std::hex << tables_digest(tables());
 }

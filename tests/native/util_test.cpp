@@ -69,8 +69,8 @@ TEST_F(Util, CollisionStepsDecideForUnorderedCorners) {
                     {
                         {{20, 20, 5, 5}, -3},
                         {{12, -3, -4, 12}, 0},
-                        {{-5, 0, 5, -5}, 0},  // T.y1 == S.y1 with T.x1 < S.x1 stays in step 6
-                        {{5, 0, 12, -5}, -1},  // and with T.x1 >= S.x1 goes on to step 3
+                        {{-5, 0, 5, -5}, 0},   // T.y1 == S.y1, T.x1 < S.x1: T.y2 < S.y1, apart
+                        {{5, 0, 12, -5}, -1},  // T.x1 >= S.x1: T.x2 > S.x2 first, overlap
                     });
   expect_collisions(state(), {10, 10, 0, 0},
                     {

@@ -1,6 +1,7 @@
 #pragma once
-// The native build's test backend: buffers with canary bytes around their
+// The native build's test backend: buffers with guard bytes around their
 // pixel block, records that view them, and the commands called directly.
+// After every call the guards of every live buffer are checked.
 
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,13 @@
 
 namespace vk::testing {
 
+class NativeBuffer;
+// The buffers that exist now, whichever backend made them.
+inline std::vector<const NativeBuffer*>& live_buffers() {
+  static std::vector<const NativeBuffer*> buffers;
+  return buffers;
+}
+
 class NativeBuffer {
  public:
   static constexpr size_t kGuard = 64;
@@ -28,7 +36,11 @@ class NativeBuffer {
     record_.view.height = height;
     record_.view.palette_mode = palette_mode;
     record_.view.pixels = storage_.data() + kGuard;
+    live_buffers().push_back(this);
   }
+  ~NativeBuffer() { std::erase(live_buffers(), this); }
+  NativeBuffer(const NativeBuffer&) = delete;
+  NativeBuffer& operator=(const NativeBuffer&) = delete;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -96,7 +108,9 @@ class NativeBackend {
     return std::make_unique<Buffer>(w, h, palette_mode);
   }
   int32_t gcopyA(Buffer* src, int32_t x, int32_t y) {
-    return commands::vk_gcopyA(*state_, src ? src->record() : nullptr, x, y, 0);
+    const int32_t result = commands::vk_gcopyA(*state_, src ? src->record() : nullptr, x, y, 0);
+    expect_guards_intact("gcopyA");
+    return result;
   }
   int32_t run(const std::string& command, Buffer& dst, int32_t w, int32_t h, int32_t arg) {
     namespace c = commands;
@@ -109,13 +123,26 @@ class NativeBackend {
                  {"bcgcopyB", c::vk_bcgcopyB}, {"hlgcopyB", c::vk_hlgcopyB},
                  {"andgcopyB", c::vk_andgcopyB}, {"orgcopyB", c::vk_orgcopyB},
                  {"notgcopyB", c::vk_notgcopyB}};
-    for (const auto& e : table)
-      if (command == e.name) return e.fn(*state_, dst.record(), w, h, arg);
+    for (const auto& e : table) {
+      if (command != e.name) continue;
+      const int32_t result = e.fn(*state_, dst.record(), w, h, arg);
+      expect_guards_intact(command);
+      return result;
+    }
     ADD_FAILURE() << "unknown command " << command;
     return 0;
   }
 
  private:
+  // Nothing a command does may reach the bytes before or after any buffer's
+  // pixel block.
+  static void expect_guards_intact(const std::string& command) {
+    for (const NativeBuffer* b : live_buffers()) {
+      EXPECT_TRUE(b->guards_intact()) << command << " wrote outside the pixels of a "
+                                      << b->width() << "x" << b->height() << " buffer";
+    }
+  }
+
   std::unique_ptr<ModuleState> state_;
 };
 
