@@ -25,7 +25,7 @@
 
 namespace vk::bench {
 
-using copy::simd::OpId;
+using copy::OpId;
 
 struct Command {
   const char* label;  // as the table shows it
@@ -52,7 +52,12 @@ enum class Pattern {
   kOpaque,     // random bytes; black pixels practically never occur
   kBlackRuns,  // alternating black and opaque runs of 4 to 48 pixels
   kIsolated,   // about one pixel in five black, never two side by side
+  kSprites,    // a sprite sheet: 64x64 cells, a filled disc in each, black around
 };
+
+// The sheet's cells, and the range of its discs' radii.
+inline constexpr int kSpriteCell = 64;
+inline constexpr int kSpriteRadiusMin = 16, kSpriteRadiusMax = 31;
 
 struct Mode {
   const char* name;
@@ -60,10 +65,11 @@ struct Mode {
   Pattern pattern;
 };
 
-inline constexpr std::array<Mode, 3> kModes = {{
+inline constexpr std::array<Mode, 4> kModes = {{
     {"opaque", 0, Pattern::kOpaque},
     {"transparent, black runs", 2, Pattern::kBlackRuns},
     {"transparent, isolated black", 2, Pattern::kIsolated},
+    {"transparent, sprite sheet", 2, Pattern::kSprites},
 }};
 
 // A window of w x h pixels from a source of src_w x src_h into a destination
@@ -73,6 +79,7 @@ struct Size {
   int src_w, src_h;
   int dst_w, dst_h;
   int dst_x, dst_y;
+  bool sprite() const { return src_w < dst_w; }
   int w() const { return src_w; }
   int h() const { return src_h; }
   int64_t pixels() const { return int64_t{src_w} * src_h; }
@@ -80,11 +87,14 @@ struct Size {
   size_t memcpy_bytes() const { return static_cast<size_t>(row_stride(src_w)) * src_h; }
 };
 
-inline constexpr std::array<Size, 4> kSizes = {{
+// Sprites (a source smaller than the destination) are cut from the middle
+// of a sheet's cell.
+inline constexpr std::array<Size, 5> kSizes = {{
     {"640x480", 640, 480, 640, 480, 0, 0},
     {"1920x1080", 1920, 1080, 1920, 1080, 0, 0},
     {"3840x2160", 3840, 2160, 3840, 2160, 0, 0},
     {"32x32 sprite on 640x480", 32, 32, 640, 480, 304, 224},
+    {"64x64 sprite on 640x480", 64, 64, 640, 480, 288, 208},
 }};
 
 // The circle case: a radius whose walk visits every table index, on a buffer
@@ -178,10 +188,34 @@ inline void put_visible(uint8_t* p, Rng& rng) {
   if ((p[0] | p[1] | p[2]) == 0) p[1] = 1;
 }
 
+// Whether sheet pixel (x, y) lies on its cell's disc, whose radius the cell's
+// index and the seed pick.
+inline bool on_sprite(int x, int y, uint64_t seed) {
+  const int cx = x / kSpriteCell, cy = y / kSpriteCell;
+  Rng cell(seed * 1000003u + static_cast<uint64_t>(cy) * 4099u + static_cast<uint64_t>(cx));
+  const int r = cell.in(kSpriteRadiusMin, kSpriteRadiusMax);
+  // From the cell's centre, in half pixels.
+  const int dx = 2 * (x % kSpriteCell) + 1 - kSpriteCell, dy = 2 * (y % kSpriteCell) + 1 - kSpriteCell;
+  return dx * dx + dy * dy <= 4 * r * r;
+}
+
 inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
   Rng rng(seed);
+  // A block narrower than a cell is cut from the middle of one.
+  const int cut_x = b.width() < kSpriteCell ? (kSpriteCell - b.width()) / 2 : 0;
+  const int cut_y = b.height() < kSpriteCell ? (kSpriteCell - b.height()) / 2 : 0;
   for (int row = 0; row < b.height(); ++row) {
     uint8_t* p = b.data() + static_cast<size_t>(row) * b.stride();
+    if (pattern == Pattern::kSprites) {
+      for (int x = 0; x < b.width(); ++x, p += 3) {
+        if (on_sprite(x + cut_x, row + cut_y, seed)) {
+          put_visible(p, rng);
+        } else {
+          p[0] = p[1] = p[2] = 0;
+        }
+      }
+      continue;
+    }
     if (pattern == Pattern::kOpaque) {
       for (int i = 0; i < b.stride(); ++i) p[i] = static_cast<uint8_t>(rng.next());
       continue;
@@ -245,11 +279,12 @@ class Results {
     return command + "|" + mode + "|" + size;
   }
 
-  // One copy case: pixels per second, the ratio to memcpy of the same bytes
+  // One copy case: pixels and calls per second, the ratio to memcpy of the same bytes
   // in this process, and the speed-up over the `baseline` impl's time.
   void copy_case(const std::string& row, const std::string& impl, double seconds, int64_t pixels,
                  double memcpy_seconds, double baseline_seconds) {
     value(row, impl, "mpx_s", static_cast<double>(pixels) / seconds / 1e6);
+    value(row, impl, "calls_s", 1.0 / seconds);
     if (memcpy_seconds > 0) value(row, impl, "x_memcpy", seconds / memcpy_seconds);
     if (baseline_seconds > 0) value(row, impl, "speedup", baseline_seconds / seconds);
   }

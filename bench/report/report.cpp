@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "copy/simd/row_table.h"
+
 namespace {
 
 struct Series {
@@ -132,7 +134,11 @@ std::string cell(const Row& row, const Column& c) {
     if (const Series* r = find("x_memcpy"); r && !r->values.empty()) {
       std::string text = format("%.2f×", r->median()) + spread_of(*r);
       if (c.kind == Kind::kCell) {
-        if (const Series* p = find("mpx_s"); p && !p->values.empty()) {
+        const Series* calls = find("calls_s");
+        const bool sprite = row.size.find("sprite") != std::string::npos;
+        if (sprite && calls && !calls->values.empty()) {
+          text = format("%.0fk calls/s", calls->median() / 1000) + " · " + text;
+        } else if (const Series* p = find("mpx_s"); p && !p->values.empty()) {
           text = format("%.0f", p->median()) + " · " + text;
         }
         if (const Series* f = find("fast_row"); f && !f->values.empty() && f->median() == 0) {
@@ -165,23 +171,25 @@ std::string info_of(const Data& d, const std::string& name) {
 
 void print(const Data& d, std::ostream& out) {
   const std::string dll_level = info_of(d, "dll_level");
-  const std::vector<Column> all = {
-      {"native scalar", "native", {"scalar", "memcpy"}, Kind::kCell},
-      {"native sse2", "native", {"sse2"}, Kind::kCell},
-      {"sse2 ↑", "native", {"sse2"}, Kind::kSpeedup},
-      {"native avx2", "native", {"avx2"}, Kind::kCell},
-      {"avx2 ↑", "native", {"avx2"}, Kind::kSpeedup},
-      {"OpenCV / walk", "native", {"opencv", "walk"}, Kind::kCell},
-      {"OpenCV bytes", "native", {"opencv", "walk"}, Kind::kMatch},
-      {"DLL (" + (dll_level.empty() ? std::string("its level") : dll_level) + ")",
-       "win32",
-       {"dll", "memcpy"},
-       Kind::kCell},
-      {"DLL ↑", "win32", {"dll"}, Kind::kSpeedup},
-      {"32-bit scalar", "win32", {"scalar"}, Kind::kRatio},
-      {"32-bit sse2", "win32", {"sse2"}, Kind::kRatio},
-      {"32-bit avx2", "win32", {"avx2"}, Kind::kRatio},
-  };
+  namespace simd = vk::copy::simd;
+  std::vector<Column> all = {{"native scalar", "native", {"scalar", "memcpy"}, Kind::kCell}};
+  for (simd::Level level : simd::kLevels) {
+    if (level == simd::Level::kScalar) continue;
+    const std::string name = simd::level_name(level);
+    all.push_back({"native " + name, "native", {name}, Kind::kCell});
+    all.push_back({name + " ↑", "native", {name}, Kind::kSpeedup});
+  }
+  all.push_back({"OpenCV / walk", "native", {"opencv", "walk"}, Kind::kCell});
+  all.push_back({"OpenCV bytes", "native", {"opencv", "walk"}, Kind::kMatch});
+  all.push_back({"DLL (" + (dll_level.empty() ? std::string("its level") : dll_level) + ")",
+                 "win32",
+                 {"dll", "memcpy"},
+                 Kind::kCell});
+  all.push_back({"DLL ↑", "win32", {"dll"}, Kind::kSpeedup});
+  for (simd::Level level : simd::kLevels) {
+    const std::string name = simd::level_name(level);
+    all.push_back({"32-bit " + name, "win32", {name}, Kind::kRatio});
+  }
   std::vector<Column> columns;
   for (const Column& c : all) {
     const bool used = std::any_of(d.rows.begin(), d.rows.end(),
@@ -216,11 +224,14 @@ constexpr const char* kLegend =
     "picks. 32-bit: the same cases through the core linked into the Win32 program, each level "
     "forced.\n"
     "- Each call is vk_gcopyA with origin (0, 0), then the B command. Full sizes copy a whole "
-    "buffer onto another of the same size; the sprite copies a 32×32 source onto a 640×480 "
-    "buffer at (304, 224), against a memcpy of 3072 bytes.\n"
+    "buffer onto another of the same size; a sprite copies a 32×32 or 64×64 source onto the "
+    "middle of a 640×480 buffer, against a memcpy of its 3072 or 12288 bytes, and its cell "
+    "gives calls per second in place of Mpx/s.\n"
     "- Black runs: alternating black and visible runs of 4 to 48 pixels. Isolated black: "
     "about one pixel in five, never two side by side. One visible pixel in eight has one or "
-    "two zero bytes. adgcopyB and orgcopyB do not read copy_mode: their transparent rows run "
+    "two zero bytes. Sprite sheet: 64×64 cells, each a filled disc of radius 16 to 31 "
+    "centred in it, black around (about half the pixels); a sprite is the middle of a cell. "
+    "adgcopyB and orgcopyB do not read copy_mode: their transparent rows run "
     "the opaque operation.\n"
     "- OpenCV: the closest operation, on one thread, over the same buffers (the transparent "
     "copy builds its mask per call); its bytes are compared with the exact level on a fresh "

@@ -9,10 +9,13 @@
 // width the level has, to the new bytes, each byte by its operation's formula
 // across pixel boundaries. Constants are held at the widest width V and
 // narrowed to W. kZeroAtBlack: the new byte is 0 wherever the source byte is
-// 0, so under a black pixel the kernel's bytes are 0 already.
+// 0, so under a black pixel the kernel's bytes are 0 already. kKeepsAtZero:
+// the new byte is the destination byte wherever the source byte is 0, so
+// under a black pixel the kernel leaves the destination as it is.
 
 struct PlainK {
   static constexpr bool kZeroAtBlack = true;
+  static constexpr bool kKeepsAtZero = false;
   explicit PlainK(const RowParams&) {}
   template <class W>
   W operator()(W s, W) const {
@@ -22,6 +25,7 @@ struct PlainK {
 
 struct AndK {
   static constexpr bool kZeroAtBlack = true;
+  static constexpr bool kKeepsAtZero = false;
   explicit AndK(const RowParams&) {}
   template <class W>
   W operator()(W s, W d) const {
@@ -36,6 +40,7 @@ struct AndK {
 
 struct OrK {
   static constexpr bool kZeroAtBlack = false;
+  static constexpr bool kKeepsAtZero = true;
   explicit OrK(const RowParams&) {}
   template <class W>
   W operator()(W s, W d) const {
@@ -45,6 +50,7 @@ struct OrK {
 
 struct NotK {
   static constexpr bool kZeroAtBlack = false;
+  static constexpr bool kKeepsAtZero = false;
   explicit NotK(const RowParams&) {}
   template <class W>
   W operator()(W s, W) const {
@@ -68,6 +74,7 @@ W scaled_hi(W s, W rate) {
 // is v >> 8.
 struct ScreenK {
   static constexpr bool kZeroAtBlack = false;
+  static constexpr bool kKeepsAtZero = true;
   V rate, c256;
   explicit ScreenK(const RowParams& p) : rate(splat16(p.value)), c256(splat16(256)) {}
   template <class W>
@@ -82,6 +89,7 @@ struct ScreenK {
 // Screen at rate 256: s' = s.
 struct ScreenFullK {
   static constexpr bool kZeroAtBlack = false;
+  static constexpr bool kKeepsAtZero = true;
   V c256;
   explicit ScreenFullK(const RowParams&) : c256(splat16(256)) {}
   template <class W>
@@ -96,6 +104,7 @@ struct ScreenFullK {
 // Add: s' + d held at 255 is the unsigned saturating byte add.
 struct AddK {
   static constexpr bool kZeroAtBlack = false;
+  static constexpr bool kKeepsAtZero = true;
   V rate;
   explicit AddK(const RowParams& p) : rate(splat16(p.value)) {}
   template <class W>
@@ -108,6 +117,7 @@ struct AddK {
 // Add at rate 256: s' = s.
 struct AddFullK {
   static constexpr bool kZeroAtBlack = false;
+  static constexpr bool kKeepsAtZero = true;
   explicit AddFullK(const RowParams&) {}
   template <class W>
   W operator()(W s, W d) const {
@@ -119,6 +129,7 @@ struct AddFullK {
 // 16-bit sum is exact and its logical shift is the truncating >> 8.
 struct AlphaK {
   static constexpr bool kZeroAtBlack = false;
+  static constexpr bool kKeepsAtZero = false;
   V rate, inv;
   explicit AlphaK(const RowParams& p) : rate(splat16(p.value)), inv(splat16(256 - p.value)) {}
   template <class W>
@@ -134,6 +145,7 @@ struct AlphaK {
 // saturating subtract of -amount, as unsigned bytes.
 struct BrightenK {
   static constexpr bool kZeroAtBlack = false;
+  static constexpr bool kKeepsAtZero = false;
   V amount;
   explicit BrightenK(const RowParams& p) : amount(splat8(p.value)) {}
   template <class W>
@@ -143,6 +155,7 @@ struct BrightenK {
 };
 struct DarkenK {
   static constexpr bool kZeroAtBlack = true;
+  static constexpr bool kKeepsAtZero = false;
   V amount;
   explicit DarkenK(const RowParams& p) : amount(splat8(-p.value)) {}
   template <class W>
@@ -155,6 +168,7 @@ struct DarkenK {
 // it at 255 as the cap table does.
 struct MultiplyK {
   static constexpr bool kZeroAtBlack = true;
+  static constexpr bool kKeepsAtZero = false;
   explicit MultiplyK(const RowParams&) {}
   template <class W>
   W operator()(W s, W d) const {

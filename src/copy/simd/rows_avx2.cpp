@@ -58,6 +58,8 @@ V subs8(V a, V b) { return _mm256_subs_epu8(a, b); }
 V and8(V a, V b) { return _mm256_and_si256(a, b); }
 V or8(V a, V b) { return _mm256_or_si256(a, b); }
 V xor8(V a, V b) { return _mm256_xor_si256(a, b); }
+uint32_t mask_bits(V a) { return static_cast<uint32_t>(_mm256_movemask_epi8(a)); }
+V eq8(V a, V b) { return _mm256_cmpeq_epi8(a, b); }
 
 V select(V black, V d, V r) { return _mm256_blendv_epi8(r, d, black); }
 V16 select(V16 black, V16 d, V16 r) { return _mm_blendv_epi8(r, d, black); }
@@ -130,7 +132,11 @@ struct BlackMask {
       const V b2 = pixel_lanes<true>(src + 48), b3 = pixel_lanes<!kEnd>(src + 72);
       pixels = black_pixels(
           _mm256_packs_epi16(_mm256_packs_epi32(b0, b1), _mm256_packs_epi32(b2, b3)), 1);
+      bits = mask_bits(pixels);
     }
+    uint32_t bits;  // one a pixel
+    bool all() const { return bits == 0xFFFFFFFFu; }
+    bool none() const { return bits == 0; }
     template <int J>
     V get(V) const {
       if constexpr (J == 0) {

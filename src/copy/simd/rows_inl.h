@@ -17,12 +17,15 @@
 //                          saturating pack, 16-bit arithmetic, saturating
 //                          byte arithmetic and the logic, at either width
 //   select(black, d, r)    black ? d : r, bytewise
+//   mask_bits, eq8         the bytes' high bits, one bit a byte; byte compare
 //   kOrSelect              whether (black & d) | r beats select() where r is
 //                          0 under black
 //   BlackMask              0xFF at the bytes of black source pixels:
 //     Step<kHead, kEnd>(src)  for the step (three V vectors) at src; kHead /
 //                             kEnd: it starts / ends the row, so no byte
 //                             before / after it may be read.
+//                             all() / none(): every / no pixel of it is black
+//                             (none() may say false when unsure);
 //                             get<J>(s): vector J's mask, s its source bytes
 //     Block<kHead>(src)       levels whose step is two blocks only: a lone
 //                             block ending a row, first() the V vector's mask
@@ -35,8 +38,7 @@
 //
 // Rows get only disjoint source and destination bytes, so the order of loads
 // and stores within a row is free, and a transparent row may load a
-// destination byte and store it back unchanged. The transparent rows do not
-// branch on the pixels.
+// destination byte and store it back unchanged.
 
 namespace {
 
@@ -91,25 +93,72 @@ template <class K, class W>
   }
 }
 
+// mask_bits of a vector of `bytes` bytes whose bytes are all 0xFF.
+constexpr uint32_t all_bits(size_t bytes) { return bytes == 32 ? 0xFFFFFFFFu : 0xFFFFu; }
+
+// One vector of a transparent row, by what its mask holds: no black pixel
+// (the kernel's bytes), all black (nothing to load or store), or both.
+template <class K, class W>
+[[gnu::always_inline]] inline void put_visible(const K& k, uint8_t* dst, W s, W black) {
+  const uint32_t bits = mask_bits(black);
+  if (bits == 0) {
+    store(dst, k(s, load<W>(dst)));
+  } else if (bits != all_bits(sizeof(W))) {
+    store(dst, visible(k, s, load<W>(dst), black));
+  }
+}
+
+// A kernel that keeps the destination byte under a source byte of 0 draws
+// black pixels as they should be left: it needs no mask, and only a vector
+// of zero source bytes, which it would leave as it is, is skipped.
+template <class K, class W>
+[[gnu::always_inline]] inline void put_unless_zero(const K& k, uint8_t* dst, W s) {
+  if (mask_bits(eq8(s, zero<W>())) != all_bits(sizeof(W))) store(dst, k(s, load<W>(dst)));
+}
+
+// A step whose pixels are all black is skipped and one without a black pixel
+// is an opaque step; any other goes vector by vector.
 template <class K, bool kHead, bool kEnd, class M = BlackMask>
 [[gnu::always_inline]] inline void transparent_step(const K& k, const uint8_t* src, uint8_t* dst) {
   constexpr size_t w = sizeof(V);
+  if constexpr (K::kKeepsAtZero) {
+    const V s0 = load<V>(src), s1 = load<V>(src + w), s2 = load<V>(src + 2 * w);
+    if (mask_bits(eq8(or8(or8(s0, s1), s2), zero<V>())) == all_bits(sizeof(V))) return;
+    put_unless_zero(k, dst, s0);
+    put_unless_zero(k, dst + w, s1);
+    put_unless_zero(k, dst + 2 * w, s2);
+    return;
+  }
   const typename M::template Step<kHead, kEnd> black(src);
+  if (black.all()) return;
+  if (black.none()) {
+    const V s0 = load<V>(src), s1 = load<V>(src + w), s2 = load<V>(src + 2 * w);
+    const V d0 = load<V>(dst), d1 = load<V>(dst + w), d2 = load<V>(dst + 2 * w);
+    store(dst, k(s0, d0));
+    store(dst + w, k(s1, d1));
+    store(dst + 2 * w, k(s2, d2));
+    return;
+  }
   const V s0 = load<V>(src);
-  store(dst, visible(k, s0, load<V>(dst), black.template get<0>(s0)));
+  put_visible(k, dst, s0, black.template get<0>(s0));
   const V s1 = load<V>(src + w);
-  store(dst + w, visible(k, s1, load<V>(dst + w), black.template get<1>(s1)));
+  put_visible(k, dst + w, s1, black.template get<1>(s1));
   const V s2 = load<V>(src + 2 * w);
-  store(dst + 2 * w, visible(k, s2, load<V>(dst + 2 * w), black.template get<2>(s2)));
+  put_visible(k, dst + 2 * w, s2, black.template get<2>(s2));
 }
 
 // A lone block ending the row, where a step is two blocks.
 template <class K, bool kHead, class M = BlackMask>
 [[gnu::always_inline]] inline void transparent_block(const K& k, const uint8_t* src, uint8_t* dst) {
   constexpr size_t w = sizeof(V);
+  if constexpr (K::kKeepsAtZero) {
+    put_unless_zero(k, dst, load<V>(src));
+    put_unless_zero(k, dst + w, load<V16>(src + w));
+    return;
+  }
   const typename M::template Block<kHead> black(src);
-  store(dst, visible(k, load<V>(src), load<V>(dst), black.first()));
-  store(dst + w, visible(k, load<V16>(src + w), load<V16>(dst + w), black.rest()));
+  put_visible(k, dst, load<V>(src), black.first());
+  put_visible(k, dst + w, load<V16>(src + w), black.rest());
 }
 
 // Steps, then at most one lone block.
@@ -150,24 +199,40 @@ void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels
 
 // ---- The plain copy's opaque rows.
 
-// Four vectors a step, then one, and the last vector of the row once more,
-// ending on its last byte; shorter rows move a 16-, 8- or 4-byte piece from
-// each end, or 3 bytes. Pieces that overlap write the same bytes twice, which
-// is harmless since the source is not the destination.
+// Whole vectors from byte i on while they fit, four a step, then the last
+// vector of the row once more, ending on its last byte: the bytes it shares
+// with the one before are written twice, which is harmless since the source
+// is not the destination. kStream: streaming stores, dst + i aligned; the
+// last vector, which need not be, takes an ordinary store.
+template <bool kStream>
+[[gnu::always_inline]] inline void copy_vectors(const uint8_t* src, uint8_t* dst, size_t i,
+                                                size_t n) {
+  constexpr size_t w = sizeof(V);
+  auto put = [](uint8_t* p, V v) {
+    if constexpr (kStream) {
+      stream(p, v);
+    } else {
+      store(p, v);
+    }
+  };
+  for (; i + 4 * w <= n; i += 4 * w) {
+    const V a = load<V>(src + i), b = load<V>(src + i + w);
+    const V c = load<V>(src + i + 2 * w), e = load<V>(src + i + 3 * w);
+    put(dst + i, a);
+    put(dst + i + w, b);
+    put(dst + i + 2 * w, c);
+    put(dst + i + 3 * w, e);
+  }
+  for (; i + w <= n; i += w) put(dst + i, load<V>(src + i));
+  if (i < n) store(dst + n - w, load<V>(src + n - w));
+}
+
+// Rows shorter than a vector move a 16-, 8- or 4-byte piece from each end,
+// or 3 bytes, the pieces overlapping as above.
 void copy_row(const uint8_t* src, uint8_t* dst, size_t n) {
   constexpr size_t w = sizeof(V);
   if (n >= w) {
-    size_t i = 0;
-    for (; i + 4 * w <= n; i += 4 * w) {
-      const V a = load<V>(src + i), b = load<V>(src + i + w);
-      const V c = load<V>(src + i + 2 * w), e = load<V>(src + i + 3 * w);
-      store(dst + i, a);
-      store(dst + i + w, b);
-      store(dst + i + 2 * w, c);
-      store(dst + i + 3 * w, e);
-    }
-    for (; i + w <= n; i += w) store(dst + i, load<V>(src + i));
-    if (i < n) store(dst + n - w, load<V>(src + n - w));
+    copy_vectors<false>(src, dst, 0, n);
   } else if (w > 16 && n >= 16) {
     const V16 a = load<V16>(src), b = load<V16>(src + n - 16);
     store(dst, a);
@@ -190,22 +255,11 @@ void copy_row(const uint8_t* src, uint8_t* dst, size_t n) {
 }
 
 // For windows of kStreamBytes and more, n >= 256: the first vector as it is,
-// then streaming stores from dst's first vector boundary on, then the last
-// vector as it is.
+// then streaming stores from dst's first vector boundary on.
 void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
   constexpr size_t w = sizeof(V);
   store(dst, load<V>(src));
-  size_t i = w - (reinterpret_cast<uintptr_t>(dst) & (w - 1));
-  for (; i + 4 * w <= n; i += 4 * w) {
-    const V a = load<V>(src + i), b = load<V>(src + i + w);
-    const V c = load<V>(src + i + 2 * w), e = load<V>(src + i + 3 * w);
-    stream(dst + i, a);
-    stream(dst + i + w, b);
-    stream(dst + i + 2 * w, c);
-    stream(dst + i + 3 * w, e);
-  }
-  for (; i + w <= n; i += w) stream(dst + i, load<V>(src + i));
-  if (i < n) store(dst + n - w, load<V>(src + n - w));
+  copy_vectors<true>(src, dst, w - (reinterpret_cast<uintptr_t>(dst) & (w - 1)), n);
 }
 
 // ---- Windows.
@@ -246,42 +300,23 @@ void plain_opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t
 }
 
 // Operations whose kernel depends on the prepared argument choose it once
-// per window.
-template <bool kTransparent>
-void screen_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+// per window: KIf where kPick holds, KElse otherwise.
+template <bool kTransparent, class KIf, class KElse, bool (*kPick)(const RowParams&)>
+void picked_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
                    ptrdiff_t ds, const RowParams& p) {
-  if (p.value == 256) {
-    window<kTransparent, ScreenFullK>(src, dst, pixels, rows, ss, ds, p);
+  if (kPick(p)) {
+    window<kTransparent, KIf>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    window<kTransparent, ScreenK>(src, dst, pixels, rows, ss, ds, p);
+    window<kTransparent, KElse>(src, dst, pixels, rows, ss, ds, p);
   }
 }
-
-void add_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
-                ptrdiff_t ds, const RowParams& p) {
-  if (p.value == 256) {
-    window<false, AddFullK>(src, dst, pixels, rows, ss, ds, p);
-  } else {
-    window<false, AddK>(src, dst, pixels, rows, ss, ds, p);
-  }
-}
-
-template <bool kTransparent>
-void brightness_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
-                       ptrdiff_t ds, const RowParams& p) {
-  if (p.value >= 0) {
-    window<kTransparent, BrightenK>(src, dst, pixels, rows, ss, ds, p);
-  } else {
-    window<kTransparent, DarkenK>(src, dst, pixels, rows, ss, ds, p);
-  }
-}
+constexpr bool full_rate(const RowParams& p) { return p.value == 256; }
+constexpr bool brightens(const RowParams& p) { return p.value >= 0; }
 
 }  // namespace
 
 // This level's entries of the row table. The additive and OR copies never
-// read the copy mode, so they have opaque rows only; the screen copy leaves
-// a destination byte under a source byte of 0 unchanged, so its opaque rows
-// give its transparent rows' bytes too.
+// read the copy mode, so they have opaque rows only.
 void fill_rows(RowSlots& slots) {
   auto put = [&](OpId op, FastWindow opaque, WindowFn transparent) {
     slots[static_cast<int>(op)][static_cast<int>(Variant::kOpaque)] = opaque;
@@ -291,10 +326,12 @@ void fill_rows(RowSlots& slots) {
   auto blocks = [](WindowFn fn) { return FastWindow{fn, kBlockPixels}; };
   // The opaque plain copy's rows are block copies: rows of any length.
   put(OpId::kPlain, FastWindow{plain_opaque_window, 1}, window<true, PlainK>);
-  put(OpId::kScreen, blocks(screen_window<false>), screen_window<false>);
-  put(OpId::kAdd, blocks(add_window), nullptr);
+  put(OpId::kScreen, blocks(picked_window<false, ScreenFullK, ScreenK, full_rate>),
+      picked_window<true, ScreenFullK, ScreenK, full_rate>);
+  put(OpId::kAdd, blocks(picked_window<false, AddFullK, AddK, full_rate>), nullptr);
   put(OpId::kAlpha, blocks(window<false, AlphaK>), window<true, AlphaK>);
-  put(OpId::kBrightness, blocks(brightness_window<false>), brightness_window<true>);
+  put(OpId::kBrightness, blocks(picked_window<false, BrightenK, DarkenK, brightens>),
+      picked_window<true, BrightenK, DarkenK, brightens>);
   put(OpId::kMultiply, blocks(window<false, MultiplyK>), window<true, MultiplyK>);
   put(OpId::kAnd, blocks(window<false, AndK>), window<true, AndK>);
   put(OpId::kOr, blocks(window<false, OrK>), nullptr);

@@ -50,6 +50,14 @@ struct BlackMask {
   struct Step {
     const uint8_t* src;
     explicit Step(const uint8_t* p) : src(p) {}
+    // Whether every byte of the block is 0: three loads and two ORs, far
+    // cheaper than the masks.
+    bool all() const {
+      const V any = or8(or8(load<V>(src), load<V>(src + 16)), load<V>(src + 32));
+      return mask_bits(_mm_cmpeq_epi8(any, zero<V>())) == 0xFFFFu;
+    }
+    // Only the masks tell; each vector finds out on its own.
+    static constexpr bool none() { return false; }
     template <int J>
     V get(V s) const {
       const uint8_t* p = src + 16 * J;

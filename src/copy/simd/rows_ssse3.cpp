@@ -43,7 +43,11 @@ struct BlackMask {
       const V c = shuffle(load<V>(src + 24), kLanesLow), e = shuffle(load<V>(src + 32), kLanesHigh);
       const V packed = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, e));
       pixels = _mm_cmpeq_epi8(packed, zero<V>());
+      bits = mask_bits(pixels);
     }
+    uint32_t bits;  // one a pixel
+    bool all() const { return bits == 0xFFFFu; }
+    bool none() const { return bits == 0; }
     template <int J>
     V get(V) const {
       return shuffle(pixels, kSpread[J]);

@@ -18,7 +18,9 @@ V128 load<V128>(const uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const V128*>(p));
 }
 void store(uint8_t* p, V128 v) { _mm_storeu_si128(reinterpret_cast<V128*>(p), v); }
-[[maybe_unused]] void stream(uint8_t* p, V128 v) { _mm_stream_si128(reinterpret_cast<V128*>(p), v); }
+[[maybe_unused]] void stream(uint8_t* p, V128 v) {
+  _mm_stream_si128(reinterpret_cast<V128*>(p), v);
+}
 void store_fence() { _mm_sfence(); }
 void prefetch(const uint8_t* p) { _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0); }
 
@@ -47,3 +49,5 @@ V128 subs8(V128 a, V128 b) { return _mm_subs_epu8(a, b); }
 V128 and8(V128 a, V128 b) { return _mm_and_si128(a, b); }
 V128 or8(V128 a, V128 b) { return _mm_or_si128(a, b); }
 V128 xor8(V128 a, V128 b) { return _mm_xor_si128(a, b); }
+uint32_t mask_bits(V128 a) { return static_cast<uint32_t>(_mm_movemask_epi8(a)); }
+V128 eq8(V128 a, V128 b) { return _mm_cmpeq_epi8(a, b); }
