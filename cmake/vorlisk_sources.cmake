@@ -12,7 +12,7 @@ list(APPEND VK_PORTABLE_SOURCES ${PROJECT_SOURCE_DIR}/src/frame/module_state.cpp
 
 if(VK_WIN32)
   set(VK_PLATFORM_SOURCES
-    ${PROJECT_SOURCE_DIR}/src/frame/screen_record_words.cpp
+    ${PROJECT_SOURCE_DIR}/src/frame/screen_record_host.cpp
     ${PROJECT_SOURCE_DIR}/src/frame/platform/win32.cpp)
 else()
   set(VK_PLATFORM_SOURCES
@@ -37,6 +37,13 @@ if(VK_WIN32)
 endif()
 
 if(VK_WIN32)
+  # vorlisk.dll for the 32-bit runtime, vorlisk_64.dll for the 64-bit one.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(VK_DLL_NAME vorlisk_64)
+  else()
+    set(VK_DLL_NAME vorlisk)
+  endif()
+  set(VK_DLL_FILE ${VK_DLL_NAME}.dll)
   # The version resource carries the project version into the file's properties.
   enable_language(RC)
   configure_file(${PROJECT_SOURCE_DIR}/src/frame/version.rc.in
@@ -44,7 +51,7 @@ if(VK_WIN32)
   add_library(vorlisk SHARED
     ${PROJECT_SOURCE_DIR}/src/frame/exports.cpp
     ${PROJECT_SOURCE_DIR}/src/frame/dllmain.cpp
-    ${PROJECT_SOURCE_DIR}/src/frame/vorlisk.def
+    ${PROJECT_SOURCE_DIR}/src/frame/${VK_DLL_NAME}.def
     ${PROJECT_BINARY_DIR}/generated/version.rc)
   target_link_libraries(vorlisk PRIVATE vorlisk_core)
   target_compile_options(vorlisk PRIVATE -fno-exceptions -fno-rtti)
@@ -52,7 +59,7 @@ if(VK_WIN32)
                       -Wl,--no-insert-timestamp)
   set_target_properties(vorlisk PROPERTIES
     PREFIX ""
-    OUTPUT_NAME vorlisk
+    OUTPUT_NAME ${VK_DLL_NAME}
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()

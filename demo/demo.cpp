@@ -24,28 +24,25 @@
 namespace vk::demo {
 namespace {
 
+using rig::Command;
 using vk::rig::DibBuffer;
-using Command = int32_t(__stdcall*)(uint32_t, uint32_t, uint32_t, uint32_t);
 
-const char* const kCommands[] = {"adgcopyB",   "algcopyB", "andgcopyB",  "bcgcopyB",  "chkcollA",
-                                 "chkcollB",   "chklen",   "circleA",    "circleBA",  "circleBB",
-                                 "circleGDIB", "cos",      "dispdraw",   "gcopyA",    "gcopyB",
-                                 "getdisp",    "hlgcopyB", "notgcopyB",  "orgcopyB",  "pset",
-                                 "scgcopyB",   "sin",      "tickcountA", "tickcountB"};
-
-// One argument word: an integer, a buffer's record or a variable's address.
+// One argument slot: an integer (sign-extended into a 64-bit slot), a
+// buffer's record or a variable's address.
 struct Arg {
-  uint32_t word;
-  Arg(int32_t v) : word(static_cast<uint32_t>(v)) {}
-  Arg(DibBuffer& b) : word(b.record_arg()) {}
-  Arg(int32_t* p) : word(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p))) {}
+  rig::Arg slot;
+  Arg(int32_t v) : slot(static_cast<rig::Arg>(static_cast<intptr_t>(v))) {}
+  Arg(DibBuffer& b) : slot(b.record_arg()) {}
+  Arg(int32_t* p) : slot(rig::address(p)) {}
 };
 
 class Dll {
  public:
   explicit Dll(const char* path) : module_(LoadLibraryA(path)) {
     if (module_ == nullptr) return;
-    for (const char* name : kCommands) {
+    // Both modules export the decorated names.
+    for (const commands::CommandInfo& c : commands::kCommands) {
+      const char* name = c.name;
       const std::string exported = std::string("_vk_") + name + "@16";
       FARPROC p = GetProcAddress(module_, exported.c_str());
       std::printf("  %-20s %s\n", exported.c_str(), p ? "present" : "MISSING");
@@ -62,7 +59,7 @@ class Dll {
   int32_t operator()(const char* name, Arg a1 = 0, Arg a2 = 0, Arg a3 = 0, Arg a4 = 0) {
     auto it = commands_.find(name);
     if (it == commands_.end()) return 0;
-    return it->second(a1.word, a2.word, a3.word, a4.word);
+    return it->second(a1.slot, a2.slot, a3.slot, a4.slot);
   }
 
  private:

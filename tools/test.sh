@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds both builds and runs every test: native unit tests, then the Win32
-# test programs against the real DLL under Wine. Installs what is missing.
+# Builds every build and runs every test: native unit tests, the fuzz
+# target, then the Windows test programs against the real DLLs under Wine:
+# vorlisk.dll in a 32-bit prefix, vorlisk_64.dll in a 64-bit one. Installs
+# what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +22,7 @@ ctest --test-dir build/fuzz --output-on-failure
 cmake --preset win32
 cmake --build --preset win32
 ctest --preset win32
+
+cmake --preset win64
+cmake --build --preset win64
+ctest --preset win64

@@ -1,13 +1,22 @@
-// The 24 exported entry points of the 32-bit module. Each is stdcall with
-// four 32-bit arguments and only forwards to the portable command. The host
-// may call with a stack aligned to 4 bytes, so each entry realigns it before
-// any SSE code can spill to it. Exported names come from vorlisk.def.
+// The 24 exported entry points. Each only forwards to the portable command.
+// Exported names come from the module definition file of the target.
+//
+// 32-bit: stdcall, four 32-bit arguments on the stack. The host may call with
+// a stack aligned to 4 bytes, so each entry realigns it before any SSE code
+// can spill to it.
+// 64-bit: the Windows x64 convention, four 64-bit slots in rcx, rdx, r8, r9.
+// Integers arrive sign-extended and are read as their low 32 bits; records
+// and variables are full pointers.
 
 #include <cstdint>
 
 #include "frame/commands.h"
 
+#if defined(__i386__)
 #define VK_ENTRY extern "C" __attribute__((stdcall, force_align_arg_pointer)) int32_t
+#else
+#define VK_ENTRY extern "C" int32_t
+#endif
 
 using vk::module_state;
 using Record = const vk::ScreenRecord*;

@@ -1,10 +1,17 @@
-// Pixel layout and the module state's life cycle.
+// Pixel layout, the records of both runtimes, and the module state's life
+// cycle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "frame/module_state.h"
 #include "frame/pixel_layout.h"
+#include "frame/record_layout.h"
 
 namespace vk {
 namespace {
@@ -28,6 +35,75 @@ TEST(PixelLayout, ColourBytesAreBlueGreenRedAndIgnoreTheTopByte) {
     EXPECT_EQ(p.blue, 0x12);
     EXPECT_EQ(p.green, 0x34);
     EXPECT_EQ(p.red, 0x56);
+  }
+}
+
+// Each runtime's record written by hand at the fields' byte offsets: the
+// layouts read exactly these bytes and write exactly these bytes.
+TEST(RecordLayout, BothRuntimesFieldsAtTheirOffsets) {
+  struct Put {
+    size_t offset, bytes;
+    uint64_t value;
+  };
+  struct Case {
+    const RecordLayout& layout;
+    std::vector<Put> puts;
+  };
+  // dc and pixels of the 64-bit record lie above 4 GiB.
+  const Case cases[] = {
+      {kRecordLayout32,
+       {{4, 4, 5},
+        {8, 4, 3},
+        {12, 4, 1},
+        {16, 4, 0xD0C0},
+        {20, 4, 0xB1750000},
+        {80, 4, 0xFFFFFFF6},
+        {84, 4, 30},
+        {108, 4, 0x80000000},
+        {112, 4, 7},
+        {140, 4, 2},
+        {160, 4, 0xFF123456}}},
+      {kRecordLayout64,
+       {{4, 4, 5},
+        {8, 4, 3},
+        {12, 4, 1},
+        {16, 8, 0x00007FF7D0C01234},
+        {24, 8, 0x000001B175000010},
+        {124, 4, 0xFFFFFFF6},
+        {128, 4, 30},
+        {152, 4, 0x80000000},
+        {156, 4, 7},
+        {184, 4, 2},
+        {224, 4, 0xFF123456}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout.name);
+    std::array<uint8_t, 256> by_hand;
+    by_hand.fill(0xEE);
+    size_t end = 0;
+    for (const Put& p : c.puts) {
+      std::memcpy(by_hand.data() + p.offset, &p.value, p.bytes);
+      end = std::max(end, p.offset + p.bytes);
+    }
+    EXPECT_EQ(c.layout.min_bytes, end);
+
+    const ScreenView v = load_view(by_hand.data(), c.layout);
+    EXPECT_EQ(v.width, 5);
+    EXPECT_EQ(v.height, 3);
+    EXPECT_EQ(v.palette_mode, 1);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(v.dc), c.puts[3].value);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(v.pixels), c.puts[4].value);
+    EXPECT_EQ(v.window_width, -10);
+    EXPECT_EQ(v.window_height, 30);
+    EXPECT_EQ(v.cursor_x, INT32_MIN);
+    EXPECT_EQ(v.cursor_y, 7);
+    EXPECT_EQ(v.copy_mode, 2);
+    EXPECT_EQ(v.color, 0xFF123456u);
+
+    std::array<uint8_t, 256> stored;
+    stored.fill(0xEE);
+    store_view(stored.data(), c.layout, v);
+    EXPECT_EQ(stored, by_hand);
   }
 }
 

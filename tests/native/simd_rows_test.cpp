@@ -30,12 +30,13 @@
 #include "copy/ops/screen.h"
 #include "copy/simd/row_table.h"
 #include "copy/simd/rows.h"
+#include "frame/command_table.h"
 #include "frame/commands.h"
 #include "frame/module_state.h"
 #include "frame/pixel_layout.h"
 
 #if defined(_WIN32)
-#include "frame/screen_record_words.h"
+#include "common/record_filler.h"
 #else
 #include "frame/native_record.h"
 #endif
@@ -54,26 +55,10 @@ using simd::RowTable;
 using simd::Variant;
 
 // ---- Records as the build reads them: the view itself natively, the
-// interpreter's words in the 32-bit build.
+// interpreter's record in the target's layout in the Windows builds.
 
 #if defined(_WIN32)
-class TestRecord {
- public:
-  explicit TestRecord(const ScreenView& v) {
-    namespace w = record_word;
-    words_[w::kWidth] = static_cast<uint32_t>(v.width);
-    words_[w::kHeight] = static_cast<uint32_t>(v.height);
-    words_[w::kPaletteMode] = static_cast<uint32_t>(v.palette_mode);
-    words_[w::kPixels] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v.pixels));
-    words_[w::kCursorX] = static_cast<uint32_t>(v.cursor_x);
-    words_[w::kCursorY] = static_cast<uint32_t>(v.cursor_y);
-    words_[w::kCopyMode] = static_cast<uint32_t>(v.copy_mode);
-  }
-  const ScreenRecord* get() const { return reinterpret_cast<const ScreenRecord*>(words_); }
-
- private:
-  uint32_t words_[64] = {};
-};
+using TestRecord = vk::testing::FilledRecord;
 #else
 class TestRecord {
  public:
@@ -101,28 +86,27 @@ struct OpCase {
 };
 
 template <class Op>
-OpCase op_case(const char* name, CommandFn command) {
+OpCase op_case(const char* name) {
   return {name,
           Op::kId,
           {&Op::row_opaque, &Op::row_transparent},
           &run_rows<Op>,
-          command,
+          commands::record_command(name),
           [](int32_t a) { return !Op::refuses(a) && Op::gate(a) == ops::Gate::kProceed; },
           &Op::prepare};
 }
 
 const std::vector<OpCase>& op_cases() {
-  namespace c = commands;
   static const std::vector<OpCase> cases = {
-      op_case<ops::Plain>("gcopyB", c::vk_gcopyB),
-      op_case<ops::Screen>("scgcopyB", c::vk_scgcopyB),
-      op_case<ops::Add>("adgcopyB", c::vk_adgcopyB),
-      op_case<ops::Alpha>("algcopyB", c::vk_algcopyB),
-      op_case<ops::Brightness>("bcgcopyB", c::vk_bcgcopyB),
-      op_case<ops::Multiply>("hlgcopyB", c::vk_hlgcopyB),
-      op_case<ops::And>("andgcopyB", c::vk_andgcopyB),
-      op_case<ops::Or>("orgcopyB", c::vk_orgcopyB),
-      op_case<ops::Not>("notgcopyB", c::vk_notgcopyB),
+      op_case<ops::Plain>("gcopyB"),
+      op_case<ops::Screen>("scgcopyB"),
+      op_case<ops::Add>("adgcopyB"),
+      op_case<ops::Alpha>("algcopyB"),
+      op_case<ops::Brightness>("bcgcopyB"),
+      op_case<ops::Multiply>("hlgcopyB"),
+      op_case<ops::And>("andgcopyB"),
+      op_case<ops::Or>("orgcopyB"),
+      op_case<ops::Not>("notgcopyB"),
   };
   return cases;
 }

@@ -13,35 +13,57 @@
 namespace vk::rig {
 namespace {
 
-TEST(Exports, ExactlyTheTwentyFourDecoratedNamesInAlphabeticalOrdinals) {
+// The names at ordinals 1 to 24 of this target: decorated in the 32-bit
+// module, bare in the 64-bit one, whose 25 to 48 are the decorated aliases.
+TEST(Exports, ExactlyTheCommandNamesInAlphabeticalOrdinals) {
   const PeTables t = read_pe_tables(module().handle());
-  ASSERT_EQ(t.named_exports.size(), 24u);
-  EXPECT_EQ(t.function_count, 24u);
+  const size_t names = kWin64 ? 48 : 24;
+  ASSERT_EQ(t.named_exports.size(), names);
+  EXPECT_EQ(t.function_count, names);
   EXPECT_EQ(t.ordinal_base, 1u);
   std::set<uint32_t> ordinals;
   for (const ExportEntry& e : t.named_exports) {
     ordinals.insert(e.ordinal);
     ASSERT_GE(e.ordinal, 1u);
-    ASSERT_LE(e.ordinal, 24u);
-    EXPECT_EQ(e.name, export_name(kCommandNames[e.ordinal - 1])) << "ordinal " << e.ordinal;
+    ASSERT_LE(e.ordinal, names);
+    const char* command = commands::kCommands[(e.ordinal - 1) % 24].name;
+    const std::string want = e.ordinal > 24 ? decorated_name(command) : export_name(command);
+    EXPECT_EQ(e.name, want) << "ordinal " << e.ordinal;
   }
-  EXPECT_EQ(ordinals.size(), 24u);
+  EXPECT_EQ(ordinals.size(), names);
   // Spot checks of the ordinals a host may rely on.
   auto ordinal_of = [&](const char* name) {
     for (const ExportEntry& e : t.named_exports)
       if (e.name == name) return e.ordinal;
     return 0u;
   };
-  EXPECT_EQ(ordinal_of("_vk_adgcopyB@16"), 1u);
-  EXPECT_EQ(ordinal_of("_vk_gcopyB@16"), 15u);
-  EXPECT_EQ(ordinal_of("_vk_tickcountB@16"), 24u);
-  EXPECT_EQ(GetProcAddress(module().handle(), "vk_gcopyB"), nullptr);
-  EXPECT_EQ(GetProcAddress(module().handle(), "vk_gcopyB@16"), nullptr);
+  const HMODULE m = module().handle();
+  if (kWin64) {
+    EXPECT_EQ(ordinal_of("vk_adgcopyB"), 1u);
+    EXPECT_EQ(ordinal_of("vk_gcopyB"), 15u);
+    EXPECT_EQ(ordinal_of("vk_tickcountB"), 24u);
+    EXPECT_EQ(ordinal_of("_vk_adgcopyB@16"), 25u);
+    EXPECT_EQ(ordinal_of("_vk_gcopyB@16"), 39u);
+    EXPECT_EQ(ordinal_of("_vk_tickcountB@16"), 48u);
+    // Both names lead to one function.
+    for (const commands::CommandInfo& c : commands::kCommands) {
+      EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(m, export_name(c.name).c_str())),
+                reinterpret_cast<void*>(GetProcAddress(m, decorated_name(c.name).c_str())))
+          << c.name;
+    }
+  } else {
+    EXPECT_EQ(ordinal_of("_vk_adgcopyB@16"), 1u);
+    EXPECT_EQ(ordinal_of("_vk_gcopyB@16"), 15u);
+    EXPECT_EQ(ordinal_of("_vk_tickcountB@16"), 24u);
+    EXPECT_EQ(GetProcAddress(m, "vk_gcopyB"), nullptr);
+  }
+  EXPECT_EQ(GetProcAddress(m, "vk_gcopyB@16"), nullptr);
+  EXPECT_EQ(GetProcAddress(m, "_vk_gcopyB"), nullptr);
 }
 
 TEST(Imports, OnlyWindowsSystemLibraries) {
-  const std::set<std::string> allowed = {"kernel32.dll", "user32.dll", "gdi32.dll",
-                                         "winmm.dll", "msvcrt.dll"};
+  const std::set<std::string> allowed = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll",
+                                         "msvcrt.dll"};
   const PeTables t = read_pe_tables(module().handle());
   EXPECT_FALSE(t.imported_dlls.empty());
   for (const std::string& dll : t.imported_dlls) {
@@ -51,16 +73,15 @@ TEST(Imports, OnlyWindowsSystemLibraries) {
 
 // Arguments for each command that make it do real work on two buffers.
 struct Arguments {
-  uint32_t a1, a2, a3, a4;
+  Arg a1, a2, a3, a4;
 };
 
 Arguments harmless_arguments(const std::string& name, DibBuffer& dst, int32_t* variable) {
-  if (name == "chkcollA" || name == "chkcollB" || name == "chklen")
-    return {1, 2, 30, 40};
+  if (name == "chkcollA" || name == "chkcollB" || name == "chklen") return {1, 2, 30, 40};
   if (name == "circleBA") return {2, 3, 0, 0};
   if (name == "tickcountA") return {0, 0, 0, 0};
   if (name == "sin" || name == "cos" || name == "tickcountB")
-    return {word(variable), 1440, 0, 0};
+    return {address(variable), 1440, 0, 0};
   if (name == "gcopyA") return {dst.record_arg(), 1, 1, 0};
   if (name == "getdisp" || name == "dispdraw") return {dst.record_arg(), 0, 0, 0};
   if (name == "circleA") return {dst.record_arg(), 5, 0, 0};
@@ -75,14 +96,14 @@ TEST(CallingConvention, EveryCommandKeepsStackAndRegistersAtEveryAlignment) {
   dst.fill_random(2);
   int32_t variable = 0;
   call("gcopyA", src.record_arg(), 0, 0, 0);
-  for (const char* name : kCommandNames) {
-    for (uint32_t misalign : {0u, 4u, 8u, 12u, 1u}) {
+  for (const commands::CommandInfo& c : commands::kCommands) {
+    const char* name = c.name;
+    for (uint32_t misalign : kStackPhases) {
       const Arguments a = harmless_arguments(name, dst, &variable);
       if (std::string(name) == "gcopyA") continue;  // keeps the source stored above
-      const CallResult r =
-          checked_call(module().command(name), a.a1, a.a2, a.a3, a.a4, misalign);
-      EXPECT_TRUE(r.stack_ok) << name << " misaligned by " << misalign;
-      EXPECT_TRUE(r.registers_ok) << name << " misaligned by " << misalign;
+      const CallResult r = checked_call(module().command(name), a.a1, a.a2, a.a3, a.a4, misalign);
+      EXPECT_TRUE(r.stack_ok) << name << " at stack phase " << misalign;
+      EXPECT_TRUE(r.registers_ok) << name << " at stack phase " << misalign;
     }
   }
 }
@@ -92,16 +113,17 @@ TEST(Records, NoCommandWritesAWordOfARecord) {
   src.fill_random(3);
   dst.set_cursor(2, 3);
   dst.set_color(0x123456);
-  const auto src_words = src.record_words();
-  const auto dst_words = dst.record_words();
+  const auto src_bytes = src.record_bytes();
+  const auto dst_bytes = dst.record_bytes();
   int32_t variable = 0;
   call("gcopyA", src.record_arg(), 1, 1, 0);
-  for (const char* name : kCommandNames) {
+  for (const commands::CommandInfo& c : commands::kCommands) {
+    const char* name = c.name;
     const Arguments a = harmless_arguments(name, dst, &variable);
     if (std::string(name) == "gcopyA") continue;
     call(name, a.a1, a.a2, a.a3, a.a4);
-    EXPECT_EQ(src.record_words(), src_words) << name;
-    EXPECT_EQ(dst.record_words(), dst_words) << name;
+    EXPECT_EQ(src.record_bytes(), src_bytes) << name;
+    EXPECT_EQ(dst.record_bytes(), dst_bytes) << name;
   }
 }
 
@@ -123,7 +145,7 @@ Outcome run_with(const std::string& name, int index, uint32_t junk) {
   call("gcopyA", src.record_arg(), 2, 1, 0);
   call("circleBA", 1, 2, 0, 0);
   Arguments a = harmless_arguments(name, dst, &variable);
-  uint32_t* args[] = {&a.a1, &a.a2, &a.a3, &a.a4};
+  Arg* args[] = {&a.a1, &a.a2, &a.a3, &a.a4};
   *args[index - 1] = junk;
   Outcome o;
   o.result = call(name.c_str(), a.a1, a.a2, a.a3, a.a4);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/record_filler.h"
 #include "frame/platform/win32_api.h"
-#include "frame/screen_record_words.h"
 #include "fuzz/extremes.h"
 #include "fuzz/script.h"
 #include "fuzz/session.h"
@@ -72,20 +72,22 @@ class DllBackend {
   }
 
   void write_record(int, int i, const RecordFields& f, uint8_t* pixels) {
-    std::memcpy(record(i), words_of(f, pixels).data(), kRecordBytes);
+    testing::fill_record(record(i), kRecordBytes, kTargetLayout, view_of_fields(f, pixels));
   }
   bool record_matches(int, int i, const RecordFields& f, uint8_t* pixels) {
-    return std::memcmp(record(i), words_of(f, pixels).data(), kRecordBytes) == 0;
+    std::array<uint8_t, kRecordBytes> want;
+    testing::fill_record(want.data(), kRecordBytes, kTargetLayout, view_of_fields(f, pixels));
+    return std::memcmp(record(i), want.data(), kRecordBytes) == 0;
   }
 
   int32_t call(int, const Step& st) {
-    uint32_t first = static_cast<uint32_t>(st.arg[0]);
+    rig::Arg first = static_cast<uint32_t>(st.arg[0]);
     switch (first_arg(st.op)) {
       case FirstArg::kRecord:
-        first = st.record == kNoRecord ? 0 : rig::word(record(st.record));
+        first = st.record == kNoRecord ? 0 : rig::address(record(st.record));
         break;
       case FirstArg::kVariable:
-        first = rig::word(variable(0));
+        first = rig::address(variable(0));
         break;
       case FirstArg::kInteger:
         break;
@@ -109,7 +111,7 @@ class DllBackend {
 
  private:
   static constexpr int kMaxRecords = 2 * kMaxBuffers + 2;
-  static constexpr size_t kRecordBytes = record_word::kCount * sizeof(uint32_t);
+  static constexpr size_t kRecordBytes = kTargetLayout.min_bytes;
 
   static void protect(uint8_t* p, size_t bytes, DWORD mode) {
     DWORD old = 0;
@@ -122,29 +124,22 @@ class DllBackend {
   uint8_t* small_page(int i) {
     return memory_ + (1 + kMaxBuffers * (slot_pages_ + 1) + 2 * i) * page_;
   }
-  // The record's 41 words end where its page ends: a read past word 40 faults.
-  uint32_t* record(int i) {
-    return reinterpret_cast<uint32_t*>(small_page(i) + page_ - kRecordBytes);
-  }
+  // The record ends where its page ends: a read past its last field faults.
+  uint8_t* record(int i) { return small_page(i) + page_ - kRecordBytes; }
 
-  // The words the module reads, and junk in the others.
-  static std::array<uint32_t, record_word::kCount> words_of(const RecordFields& f,
-                                                            uint8_t* pixels) {
-    namespace w = record_word;
-    std::array<uint32_t, w::kCount> words;
-    for (int i = 0; i < w::kCount; ++i) words[i] = 0xA5C30000u ^ (i * 0x9E3779B1u);
-    words[w::kWidth] = static_cast<uint32_t>(f.width);
-    words[w::kHeight] = static_cast<uint32_t>(f.height);
-    words[w::kPaletteMode] = static_cast<uint32_t>(f.palette_mode);
-    words[w::kDc] = 0;
-    words[w::kPixels] = rig::word(pixels);
-    words[w::kWindowWidth] = static_cast<uint32_t>(f.window_width);
-    words[w::kWindowHeight] = static_cast<uint32_t>(f.window_height);
-    words[w::kCursorX] = static_cast<uint32_t>(f.cursor_x);
-    words[w::kCursorY] = static_cast<uint32_t>(f.cursor_y);
-    words[w::kCopyMode] = static_cast<uint32_t>(f.copy_mode);
-    words[w::kColor] = f.color;
-    return words;
+  static ScreenView view_of_fields(const RecordFields& f, uint8_t* pixels) {
+    ScreenView v;
+    v.width = f.width;
+    v.height = f.height;
+    v.palette_mode = f.palette_mode;
+    v.pixels = pixels;
+    v.window_width = f.window_width;
+    v.window_height = f.window_height;
+    v.cursor_x = f.cursor_x;
+    v.cursor_y = f.cursor_y;
+    v.copy_mode = f.copy_mode;
+    v.color = f.color;
+    return v;
   }
 
   size_t page_ = 4096;

@@ -15,11 +15,11 @@ namespace {
 TEST(SimdDll, FastRowsFromEveryStackAlignmentMatchTheScalarLevel) {
   constexpr int kW = 75, kH = 6;
   auto scalar_state = std::make_unique<ModuleState>();
-  scalar_state->rows = simd::row_table_for(Level::kScalar);
+  scalar_state->row_table = simd::row_table_for(Level::kScalar);
   Rng rng(99);
   for (const OpCase& op : op_cases()) {
     for (int32_t copy_mode : {0, 2}) {
-      for (uint32_t misalign : {0u, 4u, 8u, 12u, 1u}) {
+      for (uint32_t misalign : rig::kStackPhases) {
         rig::DibBuffer src(kW, kH), dst(kW, kH);
         fill_pixels(src.pixels(), src.size_bytes(), rng);
         fill_pixels(dst.pixels(), dst.size_bytes(), rng);

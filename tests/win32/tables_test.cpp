@@ -21,7 +21,7 @@ using testing::tables_digest;
 
 int32_t dll_value(const char* name, int32_t angle) {
   int32_t v = 0x5A5A5A5A;
-  EXPECT_EQ(call(name, word(&v), static_cast<uint32_t>(angle), 0, 0), 0) << name << " " << angle;
+  EXPECT_EQ(call(name, address(&v), static_cast<uint32_t>(angle), 0, 0), 0) << name << " " << angle;
   return v;
 }
 

@@ -1,4 +1,4 @@
-// Collision, distance and tick counter through the 32-bit module: the
+// Collision, distance and tick counter through the module: the
 // distance's 64-bit arithmetic on i686, and the ticks against timeGetTime.
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(TickCount, ElapsedTimeLiesBetweenTimerReadingsTakenAroundTheCall) {
     const uint32_t start = t0 - offset;
     const uint32_t a = 0u - static_cast<uint32_t>(call("tickcountA", start, 0, 0, 0));
     int32_t variable = 0x5A5A5A5A;
-    EXPECT_EQ(call("tickcountB", word(&variable), start, 0, 0), 0);
+    EXPECT_EQ(call("tickcountB", address(&variable), start, 0, 0), 0);
     const uint32_t t1 = timeGetTime();
     // Elapsed values measured from t0: offset + (tick - t0), tick in [t0, t1].
     EXPECT_LE(a - offset, t1 - t0) << offset;
@@ -73,7 +73,7 @@ TEST(TickCount, ElapsedTimeLiesBetweenTimerReadingsTakenAroundTheCall) {
   // Start 0 hands over the tick itself.
   const uint32_t t0 = timeGetTime();
   int32_t tick = 0;
-  call("tickcountB", word(&tick), 0, 0, 0);
+  call("tickcountB", address(&tick), 0, 0, 0);
   const uint32_t t1 = timeGetTime();
   EXPECT_LE(static_cast<uint32_t>(tick) - t0, t1 - t0);
 }

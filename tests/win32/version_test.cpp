@@ -14,6 +14,9 @@ namespace {
 #ifndef VK_PROJECT_VERSION
 #error "VK_PROJECT_VERSION must be the project version, for example \"0.1.0\""
 #endif
+#ifndef VK_DLL_FILE
+#error "VK_DLL_FILE must be the module's file name, for example \"vorlisk.dll\""
+#endif
 
 struct Version {
   unsigned major = 0, minor = 0, patch = 0;
@@ -26,7 +29,7 @@ Version project_version() {
 }
 
 std::vector<uint8_t> version_block() {
-  char path[] = ".\\vorlisk.dll";
+  char path[] = ".\\" VK_DLL_FILE;
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeA(path, &ignored);
   if (size == 0) return {};
@@ -55,7 +58,7 @@ std::string string_value(std::vector<uint8_t>& block, const char* name) {
 
 TEST(VersionResource, FixedVersionsAreTheProjectVersion) {
   std::vector<uint8_t> block = version_block();
-  ASSERT_FALSE(block.empty()) << "vorlisk.dll has no version resource";
+  ASSERT_FALSE(block.empty()) << VK_DLL_FILE " has no version resource";
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT len = 0;
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &len));
@@ -77,7 +80,7 @@ TEST(VersionResource, StringsNameTheModuleAndItsVersion) {
   EXPECT_EQ(string_value(block, "FileVersion"), VK_PROJECT_VERSION);
   EXPECT_EQ(string_value(block, "ProductVersion"), VK_PROJECT_VERSION);
   EXPECT_EQ(string_value(block, "ProductName"), "vorlisk");
-  EXPECT_EQ(string_value(block, "OriginalFilename"), "vorlisk.dll");
+  EXPECT_EQ(string_value(block, "OriginalFilename"), VK_DLL_FILE);
   EXPECT_NE(string_value(block, "FileDescription").find("HSP"), std::string::npos);
 }
 

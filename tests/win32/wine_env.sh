@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Wine for the Win32 tests: one prefix and one Xvfb display for a whole run.
-#   wine_env.sh start STATE_DIR   create the prefix, start Xvfb
+# Wine for the Windows tests: one prefix and one Xvfb display for a whole run.
+#   wine_env.sh start STATE_DIR [win32|win64]
+#                                 create the prefix of that architecture
+#                                 (win32 unless given), start Xvfb
 #   wine_env.sh run STATE_DIR EXE [ARGS...]
 #   wine_env.sh stop STATE_DIR    stop this prefix's wineserver and our Xvfb
 set -euo pipefail
@@ -12,7 +14,24 @@ shift 2
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX="$state/prefix"
-export WINEARCH=win32
+
+# The architecture given at start, kept for run and stop.
+if [[ "$cmd" == start ]]; then
+  arch=${1:-win32}
+  mkdir -p "$state"
+  echo "$arch" >"$state/arch"
+elif [[ -f "$state/arch" ]]; then
+  arch=$(cat "$state/arch")
+else
+  arch=win32
+fi
+case "$arch" in
+  win32 | win64) export WINEARCH=$arch ;;
+  *)
+    echo "unknown Wine architecture $arch" >&2
+    exit 2
+    ;;
+esac
 
 load_display() {
   if [[ -f "$state/display" ]]; then
@@ -23,7 +42,6 @@ load_display() {
 
 case "$cmd" in
   start)
-    mkdir -p "$state"
     # Xvfb on the first free display number from 90 up.
     if [[ -f "$state/xvfb.pid" ]] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
       :
@@ -41,7 +59,7 @@ case "$cmd" in
     load_display
     wineboot -i >"$state/wineboot.log" 2>&1 || true
     wineserver -w || true
-    echo "wine prefix $WINEPREFIX on display $DISPLAY"
+    echo "$WINEARCH wine prefix $WINEPREFIX on display $DISPLAY"
     ;;
   run)
     load_display

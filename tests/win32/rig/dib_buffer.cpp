@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frame/screen_record_words.h"
-
 namespace vk::rig {
 
 DibBuffer::DibBuffer(int width, int height, int32_t palette_mode)
@@ -29,19 +27,15 @@ DibBuffer::DibBuffer(int width, int height, int32_t palette_mode)
   old_bitmap_ = SelectObject(dc_, bitmap_);
   pixels_ = static_cast<uint8_t*>(bits);
 
-  for (int i = 0; i < kRecordWords; ++i) record_[i] = 0xA5C30000u ^ (i * 0x9E3779B1u);
-  namespace w = vk::record_word;
-  record_[w::kWidth] = static_cast<uint32_t>(width);
-  record_[w::kHeight] = static_cast<uint32_t>(height);
-  record_[w::kPaletteMode] = static_cast<uint32_t>(palette_mode);
-  record_[w::kDc] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(dc_));
-  record_[w::kPixels] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pixels_));
-  record_[w::kWindowWidth] = static_cast<uint32_t>(width);
-  record_[w::kWindowHeight] = static_cast<uint32_t>(height);
-  record_[w::kCursorX] = 0;
-  record_[w::kCursorY] = 0;
-  record_[w::kCopyMode] = 0;
-  record_[w::kColor] = 0;
+  ScreenView v;
+  v.width = width;
+  v.height = height;
+  v.palette_mode = palette_mode;
+  v.dc = dc_;
+  v.pixels = pixels_;
+  v.window_width = width;
+  v.window_height = height;
+  record_.set(v);
 }
 
 DibBuffer::~DibBuffer() {
@@ -51,26 +45,39 @@ DibBuffer::~DibBuffer() {
 }
 
 void DibBuffer::set_cursor(int32_t x, int32_t y) {
-  record_[vk::record_word::kCursorX] = static_cast<uint32_t>(x);
-  record_[vk::record_word::kCursorY] = static_cast<uint32_t>(y);
+  ScreenView v = record_.view();
+  v.cursor_x = x;
+  v.cursor_y = y;
+  record_.set(v);
 }
 void DibBuffer::set_copy_mode(int32_t mode) {
-  record_[vk::record_word::kCopyMode] = static_cast<uint32_t>(mode);
+  ScreenView v = record_.view();
+  v.copy_mode = mode;
+  record_.set(v);
 }
-void DibBuffer::set_color(uint32_t color) { record_[vk::record_word::kColor] = color; }
+void DibBuffer::set_color(uint32_t color) {
+  ScreenView v = record_.view();
+  v.color = color;
+  record_.set(v);
+}
 void DibBuffer::set_window(int32_t w, int32_t h) {
-  record_[vk::record_word::kWindowWidth] = static_cast<uint32_t>(w);
-  record_[vk::record_word::kWindowHeight] = static_cast<uint32_t>(h);
+  ScreenView v = record_.view();
+  v.window_width = w;
+  v.window_height = h;
+  record_.set(v);
 }
 void DibBuffer::set_palette_mode(int32_t mode) {
-  record_[vk::record_word::kPaletteMode] = static_cast<uint32_t>(mode);
+  ScreenView v = record_.view();
+  v.palette_mode = mode;
+  record_.set(v);
 }
 
 void DibBuffer::view_pixels_of(DibBuffer& other) {
-  record_[vk::record_word::kWidth] = static_cast<uint32_t>(other.width_);
-  record_[vk::record_word::kHeight] = static_cast<uint32_t>(other.height_);
-  record_[vk::record_word::kPixels] =
-      static_cast<uint32_t>(reinterpret_cast<uintptr_t>(other.pixels_));
+  ScreenView v = record_.view();
+  v.width = other.width_;
+  v.height = other.height_;
+  v.pixels = other.pixels_;
+  record_.set(v);
 }
 
 void DibBuffer::fill_random(uint32_t seed) {

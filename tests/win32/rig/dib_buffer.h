@@ -1,20 +1,20 @@
 #pragma once
 // A buffer as the interpreter keeps one: a 24-bit bottom-up DIB section
-// selected into a memory DC, and a record of 32-bit words that points at it.
-// Words the module does not read hold junk, so a stray read shows.
+// selected into a memory DC, and a record in the target's layout that points
+// at it. Bytes the module does not read hold junk, so a stray read shows.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "common/record_filler.h"
 #include "frame/platform/win32_api.h"
+#include "rig/module.h"
 
 namespace vk::rig {
 
 class DibBuffer {
  public:
-  static constexpr int kRecordWords = 64;
-
   DibBuffer(int width, int height, int32_t palette_mode = 0);
   ~DibBuffer();
   DibBuffer(const DibBuffer&) = delete;
@@ -27,10 +27,12 @@ class DibBuffer {
   uint8_t* pixels() { return pixels_; }
   HDC dc() const { return dc_; }
 
-  // The record as the host passes it: the address of word 0.
-  uint32_t* record() { return record_.data(); }
-  uint32_t record_arg() { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(record())); }
-  const std::array<uint32_t, kRecordWords>& record_words() const { return record_; }
+  // The record as the host passes it: the address of its first byte.
+  const ScreenRecord* record() const { return record_.get(); }
+  Arg record_arg() const { return address(record_.get()); }
+  const std::array<uint8_t, testing::FilledRecord::kBytes>& record_bytes() const {
+    return record_.bytes();
+  }
 
   void set_cursor(int32_t x, int32_t y);
   void set_copy_mode(int32_t mode);
@@ -56,7 +58,7 @@ class DibBuffer {
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ old_bitmap_ = nullptr;
   uint8_t* pixels_ = nullptr;
-  std::array<uint32_t, kRecordWords> record_{};
+  testing::FilledRecord record_;
 };
 
 }  // namespace vk::rig

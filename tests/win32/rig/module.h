@@ -1,29 +1,46 @@
 #pragma once
-// Loads the real vorlisk.dll and calls its commands the way the host does:
-// by decorated name, stdcall, four 32-bit arguments, through a thunk that
-// checks the stack pointer and the callee-saved registers after the call.
+// Loads the real module and calls its commands the way the host does: by
+// export name, through a thunk that checks the stack pointer and the
+// callee-saved registers after the call. The 32-bit module takes four 32-bit
+// arguments by stdcall; the 64-bit one takes four 64-bit slots by the x64
+// convention, integers sign-extended.
 
 #include <cstdint>
 #include <string>
 
+#include "frame/command_table.h"
 #include "frame/platform/win32_api.h"
 
 namespace vk::rig {
 
-using Command = int32_t(__stdcall*)(uint32_t, uint32_t, uint32_t, uint32_t);
+// One argument slot as the host passes it: 4 bytes in 32-bit code, 8 in
+// 64-bit code.
+using Arg = uintptr_t;
 
-inline constexpr const char* kCommandNames[24] = {
-    "adgcopyB", "algcopyB", "andgcopyB", "bcgcopyB",  "chkcollA", "chkcollB",
-    "chklen",   "circleA",  "circleBA",  "circleBB",  "circleGDIB", "cos",
-    "dispdraw", "gcopyA",   "gcopyB",    "getdisp",   "hlgcopyB", "notgcopyB",
-    "orgcopyB", "pset",     "scgcopyB",  "sin",       "tickcountA", "tickcountB"};
+#if defined(__i386__)
+inline constexpr bool kWin64 = false;
+using Command = int32_t(__stdcall*)(Arg, Arg, Arg, Arg);
+// Every alignment the 32-bit host may leave, and an odd one.
+inline constexpr uint32_t kStackPhases[] = {0, 4, 8, 12, 1};
+#else
+inline constexpr bool kWin64 = true;
+using Command = int32_t (*)(Arg, Arg, Arg, Arg);
+// The two phases modulo 32 of a 16-byte aligned stack.
+inline constexpr uint32_t kStackPhases[] = {0, 16};
+#endif
 
-// "_vk_<name>@16"
+// The module under test: vorlisk.dll or vorlisk_64.dll.
+inline constexpr const char* kDllFile = kWin64 ? "vorlisk_64.dll" : "vorlisk.dll";
+
+// The name the host asks for: "_vk_<name>@16" from the 32-bit module, the bare
+// "vk_<name>" from the 64-bit one (which also exports the first).
 std::string export_name(const char* command);
+std::string decorated_name(const char* command);
 
 class Module {
  public:
-  // Loads .\vorlisk.dll (tests run in the build directory); aborts on failure.
+  // Loads the module from the working directory (tests run in the build
+  // directory); aborts on failure.
   Module();
   ~Module();
   Module(const Module&) = delete;
@@ -42,22 +59,26 @@ Module& module();
 
 struct CallResult {
   int32_t value = 0;
-  bool stack_ok = false;      // esp after the call equals esp before the pushes
-  bool registers_ok = false;  // ebx, esi, edi, ebp preserved
+  bool stack_ok = false;      // the stack pointer is back where it was
+  bool registers_ok = false;  // every callee-saved register preserved
 };
 
-// Calls `fn` with the stack pointer at the call misaligned by `misalign`
-// bytes (0 for a 16-byte aligned call).
-CallResult checked_call(Command fn, uint32_t a1, uint32_t a2, uint32_t a3, uint32_t a4,
-                        uint32_t misalign = 0);
+// Calls `fn` with the slots as given, the stack pointer at the call at
+// `phase` (one of kStackPhases) past a 16-byte (32-bit) or 32-byte (64-bit)
+// boundary.
+CallResult checked_call(Command fn, Arg a1, Arg a2, Arg a3, Arg a4, uint32_t phase = 0);
 
-// Calls the named command through checked_call and fails the current test on
-// a broken calling convention. Pointers are passed as 32-bit words.
-int32_t call(const char* name, uint32_t a1, uint32_t a2, uint32_t a3, uint32_t a4);
+// The slot the host fills for an argument of this kind: pointers whole,
+// integers as their low 32 bits sign-extended.
+Arg host_slot(commands::ArgKind kind, Arg value);
+
+// Calls the named command with its arguments in host slots, through
+// checked_call, and fails the current test on a broken calling convention.
+int32_t call(const char* name, Arg a1, Arg a2, Arg a3, Arg a4);
 
 template <class T>
-uint32_t word(T* p) {
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p));
+Arg address(T* p) {
+  return reinterpret_cast<Arg>(p);
 }
 
 }  // namespace vk::rig

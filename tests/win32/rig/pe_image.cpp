@@ -9,7 +9,8 @@ PeTables read_pe_tables(HMODULE module) {
   PeTables t;
   auto* base = reinterpret_cast<const uint8_t*>(module);
   auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-  auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
+  // The headers of this program's own architecture, which is the module's.
+  auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
   const auto& dirs = nt->OptionalHeader.DataDirectory;
 
   const auto& ed = dirs[IMAGE_DIRECTORY_ENTRY_EXPORT];
