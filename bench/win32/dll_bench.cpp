@@ -1,8 +1,10 @@
-// The real module under Wine: loads vorlisk.dll, calls its exports by their
-// decorated names as the interpreter does, and times each copy case with
+// The real module under Wine: loads vorlisk.dll (or vorlisk_64.dll from the
+// 64-bit build), calls its exports by their decorated names as the
+// interpreter does, and times each copy case with
 // QueryPerformanceCounter against one memcpy of the same bytes in this
 // process. The module runs at the level it picks. The same cases also run
-// through the linked core with each level forced, in 32-bit code.
+// through the linked core with each level forced, in the module's own code
+// (32-bit or 64-bit).
 //
 //   vorlisk_bench_win32 [--dll=PATH] [--out=FILE] [--batch=SECONDS]
 //                       [--size=NAME] [--command=NAME]
@@ -23,50 +25,55 @@
 #include <vector>
 
 #include "bench_cases.h"
+#include "common/record_filler.h"
 #include "copy/simd/row_table.h"
+#include "frame/command_table.h"
 #include "frame/commands.h"
 #include "frame/module_state.h"
-#include "frame/screen_record_words.h"
 
 namespace vk::bench {
 namespace {
 
 namespace simd = copy::simd;
-using Export = int32_t(__stdcall*)(uint32_t, uint32_t, uint32_t, uint32_t);
-using PortableFn = int32_t (*)(ModuleState&, const ScreenRecord*, int32_t, int32_t, int32_t);
+// Four argument slots: 32-bit by stdcall, or 64-bit by the x64 convention.
+#if defined(__i386__)
+using Export = int32_t(__stdcall*)(uintptr_t, uintptr_t, uintptr_t, uintptr_t);
+#else
+using Export = int32_t (*)(uintptr_t, uintptr_t, uintptr_t, uintptr_t);
+#endif
+using PortableFn = commands::RecordFn;
 
 PortableFn portable(const std::string& name) {
-  namespace c = commands;
-  static const std::pair<const char*, PortableFn> table[] = {
-      {"gcopyB", c::vk_gcopyB},       {"scgcopyB", c::vk_scgcopyB}, {"adgcopyB", c::vk_adgcopyB},
-      {"algcopyB", c::vk_algcopyB},   {"bcgcopyB", c::vk_bcgcopyB}, {"hlgcopyB", c::vk_hlgcopyB},
-      {"andgcopyB", c::vk_andgcopyB}, {"orgcopyB", c::vk_orgcopyB}, {"notgcopyB", c::vk_notgcopyB}};
-  for (const auto& [n, fn] : table)
-    if (name == n) return fn;
+  if (PortableFn fn = commands::record_command(name)) return fn;
   std::fprintf(stderr, "unknown command %s\n", name.c_str());
   std::abort();
 }
 
-// The interpreter's record: 32-bit words, the ones the module reads set.
-struct WordRecord {
-  std::array<uint32_t, 64> words{};
+// An integer as the host passes it: sign-extended into its slot.
+uintptr_t slot(int32_t v) { return static_cast<uintptr_t>(static_cast<intptr_t>(v)); }
 
-  WordRecord() = default;
-  WordRecord(const PixelBlock& b, int cursor_x = 0, int cursor_y = 0, int copy_mode = 0,
+// The interpreter's record in the module's layout, the fields the commands
+// read set.
+struct HostRecord {
+  testing::FilledRecord record;
+
+  HostRecord() = default;
+  HostRecord(const PixelBlock& b, int cursor_x = 0, int cursor_y = 0, int copy_mode = 0,
              uint32_t color = 0) {
-    namespace w = record_word;
-    words[w::kWidth] = static_cast<uint32_t>(b.width());
-    words[w::kHeight] = static_cast<uint32_t>(b.height());
-    words[w::kPixels] = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(b.data()));
-    words[w::kWindowWidth] = static_cast<uint32_t>(b.width());
-    words[w::kWindowHeight] = static_cast<uint32_t>(b.height());
-    words[w::kCursorX] = static_cast<uint32_t>(cursor_x);
-    words[w::kCursorY] = static_cast<uint32_t>(cursor_y);
-    words[w::kCopyMode] = static_cast<uint32_t>(copy_mode);
-    words[w::kColor] = color;
+    ScreenView v;
+    v.width = b.width();
+    v.height = b.height();
+    v.pixels = const_cast<uint8_t*>(b.data());
+    v.window_width = b.width();
+    v.window_height = b.height();
+    v.cursor_x = cursor_x;
+    v.cursor_y = cursor_y;
+    v.copy_mode = copy_mode;
+    v.color = color;
+    record.set(v);
   }
-  uint32_t arg() const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(words.data())); }
-  const ScreenRecord* record() const { return reinterpret_cast<const ScreenRecord*>(words.data()); }
+  uintptr_t arg() const { return reinterpret_cast<uintptr_t>(record.get()); }
+  const ScreenRecord* get() const { return record.get(); }
 };
 
 class Dll {
@@ -150,7 +157,7 @@ int run(const std::string& dll_path, std::FILE* out) {
     levels.push_back(std::move(ls));
   }
 
-  Results results("win32");
+  Results results(sizeof(void*) == 8 ? "win64" : "win32");
   // The module picks its level with the same detection code as the core.
   results.info("dll_level", simd::level_name(simd::best_level()));
   std::string names;
@@ -187,10 +194,9 @@ int run(const std::string& dll_path, std::FILE* out) {
       const PortableFn pfn = portable(c.name);
       for (size_t m = 0; m < kModes.size(); ++m) {
         memcpy_times.push_back(time_memcpy());
-        const WordRecord s(src[m]);
-        const WordRecord d(dst, z.dst_x, z.dst_y, kModes[m].copy_mode);
-        const auto w = static_cast<uint32_t>(z.w()), h = static_cast<uint32_t>(z.h());
-        const auto arg = static_cast<uint32_t>(c.arg);
+        const HostRecord s(src[m]);
+        const HostRecord d(dst, z.dst_x, z.dst_y, kModes[m].copy_mode);
+        const uintptr_t w = slot(z.w()), h = slot(z.h()), arg = slot(c.arg);
         Timed t{Results::row(c.label, kModes[m].name, z.name), 0, {}};
         t.dll = seconds_per_call([&] {
           gcopyA(s.arg(), 0, 0, 0);
@@ -199,8 +205,8 @@ int run(const std::string& dll_path, std::FILE* out) {
         for (LevelState& ls : levels) {
           ModuleState& st = *ls.state;
           t.levels.push_back(seconds_per_call([&] {
-            commands::vk_gcopyA(st, s.record(), 0, 0, 0);
-            pfn(st, d.record(), z.w(), z.h(), c.arg);
+            commands::vk_gcopyA(st, s.get(), 0, 0, 0);
+            pfn(st, d.get(), z.w(), z.h(), c.arg);
           }));
         }
         timed.push_back(std::move(t));
@@ -229,7 +235,7 @@ int run(const std::string& dll_path, std::FILE* out) {
   // The driver's own cost: a call whose window is empty.
   if (!filtered) {
     PixelBlock a(640, 480), b(640, 480);
-    const WordRecord s(a), d(b);
+    const HostRecord s(a), d(b);
     const Export gcopyB = dll.get("gcopyB");
     const std::string row = kEmptyOpRow;
     results.value(row, "dll", "ns_call", 1e9 * seconds_per_call([&] {
@@ -239,8 +245,8 @@ int run(const std::string& dll_path, std::FILE* out) {
     for (LevelState& ls : levels) {
       ModuleState& st = *ls.state;
       results.value(row, ls.name, "ns_call", 1e9 * seconds_per_call([&] {
-                                               commands::vk_gcopyA(st, s.record(), 0, 0, 0);
-                                               commands::vk_gcopyB(st, d.record(), 0, 0, 0);
+                                               commands::vk_gcopyA(st, s.get(), 0, 0, 0);
+                                               commands::vk_gcopyB(st, d.get(), 0, 0, 0);
                                              }));
     }
   }
@@ -249,18 +255,18 @@ int run(const std::string& dll_path, std::FILE* out) {
   if (!filtered) {
     const int n = kCircleBuffer, c = kCircleBuffer / 2;
     PixelBlock a(n, n), b(n, n);
-    const WordRecord r(a, c, c, 0, kCircleColor);
+    const HostRecord r(a, c, c, 0, kCircleColor);
     const tables::Tables& t = levels[0].state->tables;
     auto walk = [&] {
       circle_table_walk(t.sin.data(), t.cos.data(), b.data(), n, n, c, c, kCircleRadius,
                         kCircleColor);
     };
-    circleA(r.arg(), kCircleRadius, 0, 0);
+    circleA(r.arg(), slot(kCircleRadius), 0, 0);
     walk();
     const std::string diff = compare_bytes(a.data(), b.data(), a.bytes());
     const std::string row = kCircleRow;
     results.text(row, "walk", "match", diff.empty() ? "yes" : diff);
-    const double module = seconds_per_call([&] { circleA(r.arg(), kCircleRadius, 0, 0); });
+    const double module = seconds_per_call([&] { circleA(r.arg(), slot(kCircleRadius), 0, 0); });
     const double plain = seconds_per_call(walk);
     results.value(row, "dll", "ns_call", module * 1e9);
     results.value(row, "dll", "x_walk", module / plain);
@@ -268,7 +274,7 @@ int run(const std::string& dll_path, std::FILE* out) {
     for (LevelState& ls : levels) {
       ModuleState& st = *ls.state;
       const double core =
-          seconds_per_call([&] { commands::vk_circleA(st, r.record(), kCircleRadius, 0, 0); });
+          seconds_per_call([&] { commands::vk_circleA(st, r.get(), kCircleRadius, 0, 0); });
       results.value(row, ls.name, "ns_call", core * 1e9);
       results.value(row, ls.name, "x_walk", core / plain);
     }

@@ -2,10 +2,12 @@
 // convention (also from a misaligned stack), and records left unwritten.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/record_filler.h"
 #include "rig/dib_buffer.h"
 #include "rig/module.h"
 #include "rig/pe_image.h"
@@ -177,6 +179,74 @@ TEST(Arguments, IgnoredArgumentsChangeNothing) {
       EXPECT_TRUE(o.dst == base.dst);
     }
   }
+}
+
+// The 64-bit host may hand over records, pixel buffers and variables that
+// lie above 4 GiB: the same calls on such memory change the same bytes as on
+// buffers in low memory.
+TEST(HighMemory, RecordsPixelsAndVariablesAbove4GiB) {
+  if (!kWin64) GTEST_SKIP() << "a 32-bit process has no memory above 4 GiB";
+  constexpr size_t kBytes = 1 << 20;
+  uint8_t* high = nullptr;
+  for (uint64_t at : {0x0000001000000000ull, 0x0000010000000000ull, 0x00007F0000000000ull}) {
+    high = static_cast<uint8_t*>(VirtualAlloc(reinterpret_cast<void*>(at), kBytes,
+                                              MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    if (high != nullptr) break;
+  }
+  if (high == nullptr) GTEST_SKIP() << "no memory above 4 GiB to be had";
+  ASSERT_GT(reinterpret_cast<uintptr_t>(high), uintptr_t{0xFFFFFFFF});
+
+  constexpr int kW = 45, kH = 23;
+  DibBuffer low_src(kW, kH), low_dst(kW, kH);
+  low_src.fill_random(11);
+  low_dst.fill_random(12);
+  uint8_t* src_pixels = high + 4096;
+  uint8_t* dst_pixels = high + 65536;
+  const std::vector<uint8_t> src_bytes = low_src.snapshot(), dst_bytes = low_dst.snapshot();
+  std::copy(src_bytes.begin(), src_bytes.end(), src_pixels);
+  std::copy(dst_bytes.begin(), dst_bytes.end(), dst_pixels);
+  auto* variable = reinterpret_cast<int32_t*>(high + 1024);
+  int32_t low_variable = 0;
+
+  const struct {
+    const char* command;
+    int32_t a2, a3, a4;
+    int32_t cursor_x, cursor_y, copy_mode;
+  } steps[] = {{"algcopyB", 40, 20, 100, 2, 1, 0},
+               {"gcopyB", 30, 30, 0, -3, 5, 2},
+               {"notgcopyB", 9, 9, 0, 30, 10, 0},
+               {"pset", 7, 8, 0, 0, 0, 0},
+               {"circleA", 9, 0, 0, 20, 11, 0}};
+  for (const auto& st : steps) {
+    SCOPED_TRACE(st.command);
+    ScreenView sv = load_view(reinterpret_cast<const uint8_t*>(low_src.record()), kTargetLayout);
+    sv.pixels = src_pixels;
+    sv.dc = nullptr;
+    testing::fill_record(high, 256, kTargetLayout, sv);
+    low_dst.set_cursor(st.cursor_x, st.cursor_y);
+    low_dst.set_copy_mode(st.copy_mode);
+    low_dst.set_color(0x00A0B0C0);
+    ScreenView dv = load_view(reinterpret_cast<const uint8_t*>(low_dst.record()), kTargetLayout);
+    dv.pixels = dst_pixels;
+    dv.dc = nullptr;
+    testing::fill_record(high + 256, 256, kTargetLayout, dv);
+
+    EXPECT_EQ(call("gcopyA", address(high), 1, 2, 0), 0);
+    const int32_t got = call(st.command, address(high + 256), static_cast<uint32_t>(st.a2),
+                             static_cast<uint32_t>(st.a3), static_cast<uint32_t>(st.a4));
+    call("gcopyA", low_src.record_arg(), 1, 2, 0);
+    const int32_t want = call(st.command, low_dst.record_arg(), static_cast<uint32_t>(st.a2),
+                              static_cast<uint32_t>(st.a3), static_cast<uint32_t>(st.a4));
+    EXPECT_EQ(got, want);
+    const std::vector<uint8_t> low = low_dst.snapshot();
+    EXPECT_TRUE(std::equal(low.begin(), low.end(), dst_pixels));
+  }
+  for (int32_t angle : {0, 1440, 5000}) {
+    call("sin", address(variable), static_cast<uint32_t>(angle), 0, 0);
+    call("sin", address(&low_variable), static_cast<uint32_t>(angle), 0, 0);
+    EXPECT_EQ(*variable, low_variable) << angle;
+  }
+  VirtualFree(high, 0, MEM_RELEASE);
 }
 
 }  // namespace
