@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/command_table.h"
 #include "frame/commands.h"
 #include "frame/native_record.h"
 #include "frame/pixel_layout.h"
@@ -113,19 +114,8 @@ class NativeBackend {
     return result;
   }
   int32_t run(const std::string& command, Buffer& dst, int32_t w, int32_t h, int32_t arg) {
-    namespace c = commands;
-    using Fn = int32_t (*)(ModuleState&, const ScreenRecord*, int32_t, int32_t, int32_t);
-    static const struct {
-      const char* name;
-      Fn fn;
-    } table[] = {{"gcopyB", c::vk_gcopyB},     {"scgcopyB", c::vk_scgcopyB},
-                 {"adgcopyB", c::vk_adgcopyB}, {"algcopyB", c::vk_algcopyB},
-                 {"bcgcopyB", c::vk_bcgcopyB}, {"hlgcopyB", c::vk_hlgcopyB},
-                 {"andgcopyB", c::vk_andgcopyB}, {"orgcopyB", c::vk_orgcopyB},
-                 {"notgcopyB", c::vk_notgcopyB}};
-    for (const auto& e : table) {
-      if (command != e.name) continue;
-      const int32_t result = e.fn(*state_, dst.record(), w, h, arg);
+    if (const commands::RecordFn fn = commands::record_command(command)) {
+      const int32_t result = fn(*state_, dst.record(), w, h, arg);
       expect_guards_intact(command);
       return result;
     }
