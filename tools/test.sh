@@ -6,23 +6,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Parallel compile jobs; the default keeps a shared machine usable.
+jobs=${VK_JOBS:-2}
+
 bash tools/install-deps.sh
 
 cmake --preset native
-cmake --build --preset native
+cmake --build --preset native --parallel "$jobs"
 ctest --preset native
 
 # The fuzz target, built by clang with libFuzzer: replays the seed corpus,
 # then a short fixed-seed run from it.
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVK_BUILD_FUZZ=ON -DVK_BUILD_TESTS=OFF
-cmake --build build/fuzz
+cmake --build build/fuzz --parallel "$jobs"
 ctest --test-dir build/fuzz --output-on-failure
 
 cmake --preset win32
-cmake --build --preset win32
+cmake --build --preset win32 --parallel "$jobs"
 ctest --preset win32
 
 cmake --preset win64
-cmake --build --preset win64
+cmake --build --preset win64 --parallel "$jobs"
 ctest --preset win64
