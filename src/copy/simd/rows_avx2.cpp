@@ -135,8 +135,9 @@ struct BlackMask {
       bits = mask_bits(pixels);
     }
     uint32_t bits;  // one a pixel
-    bool all() const { return bits == 0xFFFFFFFFu; }
-    bool none() const { return bits == 0; }
+    // One test for both: bits + 1 is 0 or 1 exactly when bits is all ones or 0.
+    bool uniform() const { return bits + 1 <= 1; }
+    bool all() const { return bits != 0; }
     template <int J>
     V get(V) const {
       if constexpr (J == 0) {

@@ -24,8 +24,8 @@
 //     Step<kHead, kEnd>(src)  for the step (three V vectors) at src; kHead /
 //                             kEnd: it starts / ends the row, so no byte
 //                             before / after it may be read.
-//                             all() / none(): every / no pixel of it is black
-//                             (none() may say false when unsure);
+//                             uniform(): every pixel or none is black (it may
+//                             say false when unsure), all(): which of the two;
 //                             get<J>(s): vector J's mask, s its source bytes
 //     Block<kHead>(src)       levels whose step is two blocks only: a lone
 //                             block ending a row, first() the V vector's mask
@@ -58,24 +58,34 @@ constexpr bool kStepIsTwoBlocks = kStepPixels == 2 * kBlockPixels;
 
 // ---- Opaque rows: all six loads of a step before its three stores.
 
+template <class K>
+[[gnu::always_inline]] inline void opaque_step(const K& k, const uint8_t* src, uint8_t* dst) {
+  constexpr size_t w = sizeof(V);
+  const V s0 = load<V>(src), s1 = load<V>(src + w), s2 = load<V>(src + 2 * w);
+  const V d0 = load<V>(dst), d1 = load<V>(dst + w), d2 = load<V>(dst + 2 * w);
+  store(dst, k(s0, d0));
+  store(dst + w, k(s1, d1));
+  store(dst + 2 * w, k(s2, d2));
+}
+
+// A lone block ending the row, where a step is two blocks: V, then V16.
+template <class K>
+[[gnu::always_inline]] inline void opaque_block(const K& k, const uint8_t* src, uint8_t* dst) {
+  constexpr size_t w = sizeof(V);
+  store(dst, k(load<V>(src), load<V>(dst)));
+  store(dst + w, k(load<V16>(src + w), load<V16>(dst + w)));
+}
+
 template <bool kFar, class K>
 void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
-  constexpr size_t w = sizeof(V);
   const size_t n = pixels * 3;
   size_t i = 0;
   for (; i + kStepBytes <= n; i += kStepBytes) {
     if constexpr (kFar) prefetch_step(src + i, dst + i);
-    const V s0 = load<V>(src + i), s1 = load<V>(src + i + w), s2 = load<V>(src + i + 2 * w);
-    const V d0 = load<V>(dst + i), d1 = load<V>(dst + i + w), d2 = load<V>(dst + i + 2 * w);
-    store(dst + i, k(s0, d0));
-    store(dst + i + w, k(s1, d1));
-    store(dst + i + 2 * w, k(s2, d2));
+    opaque_step(k, src + i, dst + i);
   }
   if constexpr (kStepIsTwoBlocks) {
-    if (i < n) {
-      store(dst + i, k(load<V>(src + i), load<V>(dst + i)));
-      store(dst + i + w, k(load<V16>(src + i + w), load<V16>(dst + i + w)));
-    }
+    if (i < n) opaque_block(k, src + i, dst + i);
   }
 }
 
@@ -96,69 +106,47 @@ template <class K, class W>
 // mask_bits of a vector of `bytes` bytes whose bytes are all 0xFF.
 constexpr uint32_t all_bits(size_t bytes) { return bytes == 32 ? 0xFFFFFFFFu : 0xFFFFu; }
 
-// One vector of a transparent row, by what its mask holds: no black pixel
-// (the kernel's bytes), all black (nothing to load or store), or both.
-template <class K, class W>
-[[gnu::always_inline]] inline void put_visible(const K& k, uint8_t* dst, W s, W black) {
-  const uint32_t bits = mask_bits(black);
-  if (bits == 0) {
-    store(dst, k(s, load<W>(dst)));
-  } else if (bits != all_bits(sizeof(W))) {
-    store(dst, visible(k, s, load<W>(dst), black));
-  }
-}
-
-// A kernel that keeps the destination byte under a source byte of 0 draws
-// black pixels as they should be left: it needs no mask, and only a vector
-// of zero source bytes, which it would leave as it is, is skipped.
-template <class K, class W>
-[[gnu::always_inline]] inline void put_unless_zero(const K& k, uint8_t* dst, W s) {
-  if (mask_bits(eq8(s, zero<W>())) != all_bits(sizeof(W))) store(dst, k(s, load<W>(dst)));
-}
-
-// A step whose pixels are all black is skipped and one without a black pixel
-// is an opaque step; any other goes vector by vector.
+// What a step needs is read off its source: nothing when all its pixels are
+// black, the opaque step when none is, the masks and the select otherwise.
+// Per step and not per vector: in a step that holds both, the branches a
+// decision per vector would take follow the picture's edges and mispredict
+// more often than the work they skip costs.
+//
+// A kernel that keeps the destination byte under a source byte of 0 draws a
+// black pixel as it should be left, so it needs no mask: a step of zero
+// source bytes is skipped, any other takes the kernel.
 template <class K, bool kHead, bool kEnd, class M = BlackMask>
 [[gnu::always_inline]] inline void transparent_step(const K& k, const uint8_t* src, uint8_t* dst) {
   constexpr size_t w = sizeof(V);
   if constexpr (K::kKeepsAtZero) {
-    const V s0 = load<V>(src), s1 = load<V>(src + w), s2 = load<V>(src + 2 * w);
-    if (mask_bits(eq8(or8(or8(s0, s1), s2), zero<V>())) == all_bits(sizeof(V))) return;
-    put_unless_zero(k, dst, s0);
-    put_unless_zero(k, dst + w, s1);
-    put_unless_zero(k, dst + 2 * w, s2);
+    const V any = or8(or8(load<V>(src), load<V>(src + w)), load<V>(src + 2 * w));
+    if (mask_bits(eq8(any, zero<V>())) != all_bits(sizeof(V))) opaque_step(k, src, dst);
     return;
   }
   const typename M::template Step<kHead, kEnd> black(src);
-  if (black.all()) return;
-  if (black.none()) {
-    const V s0 = load<V>(src), s1 = load<V>(src + w), s2 = load<V>(src + 2 * w);
-    const V d0 = load<V>(dst), d1 = load<V>(dst + w), d2 = load<V>(dst + 2 * w);
-    store(dst, k(s0, d0));
-    store(dst + w, k(s1, d1));
-    store(dst + 2 * w, k(s2, d2));
+  if (black.uniform()) {
+    if (!black.all()) opaque_step(k, src, dst);
     return;
   }
   const V s0 = load<V>(src);
-  put_visible(k, dst, s0, black.template get<0>(s0));
+  store(dst, visible(k, s0, load<V>(dst), black.template get<0>(s0)));
   const V s1 = load<V>(src + w);
-  put_visible(k, dst + w, s1, black.template get<1>(s1));
+  store(dst + w, visible(k, s1, load<V>(dst + w), black.template get<1>(s1)));
   const V s2 = load<V>(src + 2 * w);
-  put_visible(k, dst + 2 * w, s2, black.template get<2>(s2));
+  store(dst + 2 * w, visible(k, s2, load<V>(dst + 2 * w), black.template get<2>(s2)));
 }
 
 // A lone block ending the row, where a step is two blocks.
 template <class K, bool kHead, class M = BlackMask>
 [[gnu::always_inline]] inline void transparent_block(const K& k, const uint8_t* src, uint8_t* dst) {
-  constexpr size_t w = sizeof(V);
   if constexpr (K::kKeepsAtZero) {
-    put_unless_zero(k, dst, load<V>(src));
-    put_unless_zero(k, dst + w, load<V16>(src + w));
-    return;
+    opaque_block(k, src, dst);
+  } else {
+    constexpr size_t w = sizeof(V);
+    const typename M::template Block<kHead> black(src);
+    store(dst, visible(k, load<V>(src), load<V>(dst), black.first()));
+    store(dst + w, visible(k, load<V16>(src + w), load<V16>(dst + w), black.rest()));
   }
-  const typename M::template Block<kHead> black(src);
-  put_visible(k, dst, load<V>(src), black.first());
-  put_visible(k, dst + w, load<V16>(src + w), black.rest());
 }
 
 // Steps, then at most one lone block.

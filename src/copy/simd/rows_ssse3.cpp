@@ -46,8 +46,10 @@ struct BlackMask {
       bits = mask_bits(pixels);
     }
     uint32_t bits;  // one a pixel
-    bool all() const { return bits == 0xFFFFu; }
-    bool none() const { return bits == 0; }
+    // One test for both: bits + 1 is 0x10000 or 1 exactly when bits is all
+    // ones or 0.
+    bool uniform() const { return ((bits + 1) & 0xFFFFu) <= 1; }
+    bool all() const { return bits != 0; }
     template <int J>
     V get(V) const {
       return shuffle(pixels, kSpread[J]);
