@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "copy/simd/row_table.h"
-#include "frame/commands.h"
+#include "frame/command_table.h"
 #include "frame/native_record.h"
 #include "frame/platform/recorder.h"
 #include "session.h"
@@ -30,8 +30,7 @@ class NativeBackend {
   NativeBackend()
       : page_(static_cast<size_t>(sysconf(_SC_PAGESIZE))),
         slot_pages_(static_cast<size_t>(kLargeBlockBytes + 64) / page_ + 2) {
-    for (copy::simd::Level level :
-         {copy::simd::Level::kScalar, copy::simd::Level::kSse2, copy::simd::Level::kAvx2}) {
+    for (copy::simd::Level level : copy::simd::kLevels) {
       if (copy::simd::cpu_supports(level)) worlds_.push_back(make_world(level));
     }
   }
@@ -77,63 +76,21 @@ class NativeBackend {
   }
 
   int32_t call(int w, const Step& st) {
-    namespace c = commands;
+    if (!is_command(st.op)) return 0;
+    // "vk_gcopyB" is the table's "gcopyB".
+    const commands::CommandInfo* c = commands::find_command(op_name(st.op) + 3);
     ModuleState& s = *worlds_[w].state;
     const ScreenRecord* rec = st.record == kNoRecord ? nullptr : &worlds_[w].records[st.record];
-    int32_t* var = variable(w);
     const auto& a = st.arg;
-    switch (st.op) {
-      case Op::kGcopyA:
-        return c::vk_gcopyA(s, rec, a[1], a[2], a[3]);
-      case Op::kGcopyB:
-        return c::vk_gcopyB(s, rec, a[1], a[2], a[3]);
-      case Op::kScgcopyB:
-        return c::vk_scgcopyB(s, rec, a[1], a[2], a[3]);
-      case Op::kAdgcopyB:
-        return c::vk_adgcopyB(s, rec, a[1], a[2], a[3]);
-      case Op::kAlgcopyB:
-        return c::vk_algcopyB(s, rec, a[1], a[2], a[3]);
-      case Op::kBcgcopyB:
-        return c::vk_bcgcopyB(s, rec, a[1], a[2], a[3]);
-      case Op::kHlgcopyB:
-        return c::vk_hlgcopyB(s, rec, a[1], a[2], a[3]);
-      case Op::kAndgcopyB:
-        return c::vk_andgcopyB(s, rec, a[1], a[2], a[3]);
-      case Op::kOrgcopyB:
-        return c::vk_orgcopyB(s, rec, a[1], a[2], a[3]);
-      case Op::kNotgcopyB:
-        return c::vk_notgcopyB(s, rec, a[1], a[2], a[3]);
-      case Op::kSin:
-        return c::vk_sin(s, var, a[1], a[2], a[3]);
-      case Op::kCos:
-        return c::vk_cos(s, var, a[1], a[2], a[3]);
-      case Op::kPset:
-        return c::vk_pset(s, rec, a[1], a[2], a[3]);
-      case Op::kCircleA:
-        return c::vk_circleA(s, rec, a[1], a[2], a[3]);
-      case Op::kCircleBA:
-        return c::vk_circleBA(s, a[0], a[1], a[2], a[3]);
-      case Op::kCircleBB:
-        return c::vk_circleBB(s, rec, a[1], a[2], a[3]);
-      case Op::kCircleGDIB:
-        return platform_call(c::vk_circleGDIB(s, rec, a[1], a[2], a[3]));
-      case Op::kChkcollA:
-        return c::vk_chkcollA(s, a[0], a[1], a[2], a[3]);
-      case Op::kChkcollB:
-        return c::vk_chkcollB(s, a[0], a[1], a[2], a[3]);
-      case Op::kChklen:
-        return c::vk_chklen(s, a[0], a[1], a[2], a[3]);
-      case Op::kTickcountA:
-        return platform_call(c::vk_tickcountA(s, a[0], a[1], a[2], a[3]));
-      case Op::kTickcountB:
-        return platform_call(c::vk_tickcountB(s, var, a[1], a[2], a[3]));
-      case Op::kGetdisp:
-        return platform_call(c::vk_getdisp(s, rec, a[1], a[2], a[3]));
-      case Op::kDispdraw:
-        return platform_call(c::vk_dispdraw(s, rec, a[1], a[2], a[3]));
-      default:
-        return 0;
+    int32_t result;
+    if (c->entry.record != nullptr) {
+      result = c->entry.record(s, rec, a[1], a[2], a[3]);
+    } else if (c->entry.variable != nullptr) {
+      result = c->entry.variable(s, variable(w), a[1], a[2], a[3]);
+    } else {
+      result = c->entry.integer(s, a[0], a[1], a[2], a[3]);
     }
+    return touches_platform(st.op) ? platform_call(result) : result;
   }
 
   void set_tick(uint32_t ms) { platform::recorder::set_tick(ms); }
@@ -177,7 +134,7 @@ class NativeBackend {
     World w;
     w.level = level;
     w.state = std::make_unique<ModuleState>();
-    w.state->rows = copy::simd::row_table_for(level);
+    w.state->row_table = copy::simd::row_table_for(level);
     w.memory_bytes = (1 + kMaxBuffers * (slot_pages_ + 1) + 2) * page_;
     void* p = mmap(nullptr, w.memory_bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) {
@@ -216,6 +173,11 @@ class NativeBackend {
     return v;
   }
 
+  // The commands that reach the platform: GDI, the display, the clock.
+  static bool touches_platform(Op op) {
+    return op == Op::kCircleGDIB || op == Op::kTickcountA || op == Op::kTickcountB ||
+           op == Op::kGetdisp || op == Op::kDispdraw;
+  }
   int32_t platform_call(int32_t result) {
     if (platform::recorder::live_objects() != 0) {
       platform_error_ =

@@ -21,7 +21,7 @@
 
 #include "bench_cases.h"
 #include "copy/simd/row_table.h"
-#include "frame/commands.h"
+#include "frame/command_table.h"
 #include "frame/module_state.h"
 #include "frame/native_record.h"
 
@@ -33,16 +33,9 @@ namespace vk::bench {
 namespace {
 
 namespace simd = copy::simd;
-using PortableFn = int32_t (*)(ModuleState&, const ScreenRecord*, int32_t, int32_t, int32_t);
+using PortableFn = commands::RecordFn;
 
-PortableFn portable(const char* name) {
-  namespace c = commands;
-  static const std::map<std::string, PortableFn> table = {
-      {"gcopyB", c::vk_gcopyB},       {"scgcopyB", c::vk_scgcopyB}, {"adgcopyB", c::vk_adgcopyB},
-      {"algcopyB", c::vk_algcopyB},   {"bcgcopyB", c::vk_bcgcopyB}, {"hlgcopyB", c::vk_hlgcopyB},
-      {"andgcopyB", c::vk_andgcopyB}, {"orgcopyB", c::vk_orgcopyB}, {"notgcopyB", c::vk_notgcopyB}};
-  return table.at(name);
-}
+PortableFn portable(const char* name) { return commands::record_command(name); }
 
 ScreenRecord record_of(const PixelBlock& b, int cursor_x = 0, int cursor_y = 0, int copy_mode = 0) {
   ScreenRecord r{};
@@ -205,10 +198,10 @@ std::string memcpy_name(const Size& z, size_t group) {
 
 void setup_world() {
   World& w = world();
-  for (simd::Level level : {simd::Level::kScalar, simd::Level::kSse2, simd::Level::kAvx2}) {
+  for (simd::Level level : simd::kLevels) {
     if (!simd::cpu_supports(level)) continue;
     LevelState ls{level, simd::level_name(level), std::make_unique<ModuleState>()};
-    ls.state->rows = simd::row_table_for(level);
+    ls.state->row_table = simd::row_table_for(level);
     w.levels.push_back(std::move(ls));
   }
   uint64_t seed = 1;
@@ -348,15 +341,15 @@ void write_results(const std::map<std::string, double>& t, Results& out) {
         const double mc = (before > 0 && after > 0) ? (before + after) / 2 : before + after;
         const std::string row = Results::row(c.label, m.name, z.name);
         const double scalar = get(row + "|scalar");
-        const auto variant = c.reads_copy_mode && m.copy_mode == 2 ? simd::Variant::kTransparent
-                                                                   : simd::Variant::kOpaque;
+        const auto variant = c.reads_copy_mode && m.copy_mode == 2 ? copy::Variant::kTransparent
+                                                                   : copy::Variant::kOpaque;
         for (const LevelState& ls : w.levels) {
           const double s = get(row + "|" + ls.name);
           if (s <= 0) continue;
           out.copy_case(row, ls.name, s, z.pixels(), mc,
                         ls.level == simd::Level::kScalar ? 0.0 : scalar);
           if (ls.level != simd::Level::kScalar) {
-            out.value(row, ls.name, "fast_row", ls.state->rows.get(c.op, variant).fn ? 1 : 0);
+            out.value(row, ls.name, "fast_row", ls.state->row_table.get(c.op, variant).fn ? 1 : 0);
           }
         }
         if (const double s = get(row + "|opencv"); s > 0) {

@@ -150,10 +150,10 @@ int run(const std::string& dll_path, std::FILE* out) {
   const Export circleA = dll.get("circleA");
 
   std::vector<LevelState> levels;
-  for (simd::Level level : {simd::Level::kScalar, simd::Level::kSse2, simd::Level::kAvx2}) {
+  for (simd::Level level : simd::kLevels) {
     if (!simd::cpu_supports(level)) continue;
     LevelState ls{level, simd::level_name(level), std::make_unique<ModuleState>()};
-    ls.state->rows = simd::row_table_for(level);
+    ls.state->row_table = simd::row_table_for(level);
     levels.push_back(std::move(ls));
   }
 

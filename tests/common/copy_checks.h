@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/first_difference.h"
 #include "copy/ops/add.h"
 #include "copy/ops/alpha.h"
 #include "copy/ops/brightness.h"
@@ -108,16 +109,8 @@ inline void simulate(Image& dst, Image& src, const Placement& p, bool transparen
   }
 }
 
-// First differing byte, as "row r byte b: expected e, actual a".
 inline std::string first_difference(const Image& expected, const std::vector<uint8_t>& actual) {
-  for (size_t i = 0; i < actual.size(); ++i) {
-    if (expected.bytes[i] != actual[i]) {
-      return "memory row " + std::to_string(i / expected.stride) + " byte " +
-             std::to_string(i % expected.stride) + ": expected " +
-             std::to_string(expected.bytes[i]) + ", actual " + std::to_string(actual[i]);
-    }
-  }
-  return "";
+  return first_difference(expected.bytes, actual, 0, static_cast<size_t>(expected.stride));
 }
 
 struct WindowCase {
@@ -136,27 +129,118 @@ struct WindowCase {
 
 inline const std::vector<WindowCase>& window_cases() {
   static const std::vector<WindowCase> cases = {
-      {"negative destination position", 100, 100, 10, 20, 50, 40, -5, -3, 30, 40, 0,
-       {15, 23, 0, 0, 25, 37}, 45, 76},
-      {"overhangs both buffers", 64, 48, 50, 40, 32, 32, 20, 25, 30, 30, 0,
-       {50, 40, 20, 25, 12, 7}, 150, 7},
-      {"clipped on all sides", 20, 20, 2, 3, 12, 10, -4, -5, 30, 30, 0,
-       {6, 8, 0, 0, 12, 10}, 18, 11},
-      {"largest window", 20, 20, 2, 3, 12, 10, 0, 0, INT_MAX, INT_MAX, 0,
-       {2, 3, 0, 0, 12, 10}, 6, 16},
+      {"negative destination position",
+       100,
+       100,
+       10,
+       20,
+       50,
+       40,
+       -5,
+       -3,
+       30,
+       40,
+       0,
+       {15, 23, 0, 0, 25, 37},
+       45,
+       76},
+      {"overhangs both buffers",
+       64,
+       48,
+       50,
+       40,
+       32,
+       32,
+       20,
+       25,
+       30,
+       30,
+       0,
+       {50, 40, 20, 25, 12, 7},
+       150,
+       7},
+      {"clipped on all sides",
+       20,
+       20,
+       2,
+       3,
+       12,
+       10,
+       -4,
+       -5,
+       30,
+       30,
+       0,
+       {6, 8, 0, 0, 12, 10},
+       18,
+       11},
+      {"largest window",
+       20,
+       20,
+       2,
+       3,
+       12,
+       10,
+       0,
+       0,
+       INT_MAX,
+       INT_MAX,
+       0,
+       {2, 3, 0, 0, 12, 10},
+       6,
+       16},
       {"width 0", 20, 20, 2, 3, 20, 20, 1, 1, 0, 4, 0, {}, 2, 3},
-      {"negative width after a negative position", 20, 20, 2, 3, 20, 20, -1, -2, -5, 4, 0,
-       {}, 3, 5},
+      {"negative width after a negative position",
+       20,
+       20,
+       2,
+       3,
+       20,
+       20,
+       -1,
+       -2,
+       -5,
+       4,
+       0,
+       {},
+       3,
+       5},
       {"most negative width", 20, 20, 2, 3, 20, 20, 0, 0, INT_MIN, 4, 0, {}, 2, 3},
       {"cursor at the width", 20, 20, 2, 3, 20, 20, 20, 0, 4, 4, 0, {}, 2, 3},
       {"cursor beyond the width", 20, 20, 2, 3, 20, 20, 21, 0, 4, 4, -1, {}, 2, 3},
       {"cursor beyond the height", 20, 20, 2, 3, 20, 20, 0, 21, 4, 4, -1, {}, 2, 3},
       {"source cursor beyond its width", 20, 20, 2, 3, 20, 20, 0, 0, 4, 4, -1, {}, 2, 3, 21},
-      {"negative stored origin", 20, 20, -3, -2, 20, 20, 5, 5, 10, 10, 0,
-       {0, 0, 8, 7, 7, 8}, 0, 19},
+      {"negative stored origin",
+       20,
+       20,
+       -3,
+       -2,
+       20,
+       20,
+       5,
+       5,
+       10,
+       10,
+       0,
+       {0, 0, 8, 7, 7, 8},
+       0,
+       19},
       {"origin beyond the source", 20, 20, 20, 5, 20, 20, 0, 0, 4, 4, 0, {}, 20, 5},
-      {"most negative position", 20, 20, 2, 3, 20, 20, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0,
-       {}, INT_MAX, INT_MAX},
+      {"most negative position",
+       20,
+       20,
+       2,
+       3,
+       20,
+       20,
+       INT_MIN,
+       INT_MIN,
+       INT_MAX,
+       INT_MAX,
+       0,
+       {},
+       INT_MAX,
+       INT_MAX},
       {"palette modes differ", 20, 20, 2, 3, 20, 20, 0, 0, 4, 4, -1, {}, 2, 3, 0, 0, 1},
       {"both palette buffers", 20, 20, 2, 3, 20, 20, -1, 0, 4, 4, 0, {}, 3, 3, 0, 1, 1},
   };
@@ -170,8 +254,8 @@ template <class B>
 void check_window_case(B& backend, const WindowCase& c, const OpRef& op);
 
 template <class B>
-void check_window_case(B& backend, const WindowCase& c, const std::string& command,
-                       ByteFn byte, int32_t arg) {
+void check_window_case(B& backend, const WindowCase& c, const std::string& command, ByteFn byte,
+                       int32_t arg) {
   SCOPED_TRACE(std::string(B::kName) + " " + command + ": " + c.name);
   auto src = backend.make(c.src_w, c.src_h, c.src_palette);
   auto dst = backend.make(c.dst_w, c.dst_h, c.dst_palette);
@@ -191,8 +275,8 @@ void check_window_case(B& backend, const WindowCase& c, const std::string& comma
 
   int32_t x = 0, y = 0;
   const bool inside = probe_origin(backend, *src, &x, &y);
-  const bool expect_inside = c.after_x >= 0 && c.after_x < 1024 && c.after_y >= 0 &&
-                             c.after_y < 1024;
+  const bool expect_inside =
+      c.after_x >= 0 && c.after_x < 1024 && c.after_y >= 0 && c.after_y < 1024;
   EXPECT_EQ(inside, expect_inside);
   if (inside && expect_inside) {
     EXPECT_EQ(x, c.after_x);
@@ -215,16 +299,15 @@ uint8_t op_byte(int s, int d, int32_t arg) {
 }
 
 inline const std::vector<OpRef>& op_refs() {
-  static const std::vector<OpRef> refs = {
-      {"gcopyB", op_byte<copy::ops::Plain>, true, 0},
-      {"scgcopyB", op_byte<copy::ops::Screen>, true, 160},
-      {"adgcopyB", op_byte<copy::ops::Add>, false, 100},
-      {"algcopyB", op_byte<copy::ops::Alpha>, true, 96},
-      {"bcgcopyB", op_byte<copy::ops::Brightness>, true, -70},
-      {"hlgcopyB", op_byte<copy::ops::Multiply>, true, 0},
-      {"andgcopyB", op_byte<copy::ops::And>, true, 0},
-      {"orgcopyB", op_byte<copy::ops::Or>, false, 0},
-      {"notgcopyB", op_byte<copy::ops::Not>, true, 0}};
+  static const std::vector<OpRef> refs = {{"gcopyB", op_byte<copy::ops::Plain>, true, 0},
+                                          {"scgcopyB", op_byte<copy::ops::Screen>, true, 160},
+                                          {"adgcopyB", op_byte<copy::ops::Add>, false, 100},
+                                          {"algcopyB", op_byte<copy::ops::Alpha>, true, 96},
+                                          {"bcgcopyB", op_byte<copy::ops::Brightness>, true, -70},
+                                          {"hlgcopyB", op_byte<copy::ops::Multiply>, true, 0},
+                                          {"andgcopyB", op_byte<copy::ops::And>, true, 0},
+                                          {"orgcopyB", op_byte<copy::ops::Or>, false, 0},
+                                          {"notgcopyB", op_byte<copy::ops::Not>, true, 0}};
   return refs;
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/first_difference.h"
 #include "copy/driver.h"
 #include "copy/ops/add.h"
 #include "copy/ops/alpha.h"
@@ -48,11 +49,7 @@ void PrintTo(Level level, std::ostream* os) { *os << level_name(level); }
 namespace {
 
 using simd::Level;
-using simd::OpId;
-using simd::RowFn;
-using simd::RowParams;
 using simd::RowTable;
-using simd::Variant;
 
 // ---- Records as the build reads them: the view itself natively, the
 // interpreter's record in the target's layout in the Windows builds.
@@ -73,7 +70,7 @@ class TestRecord {
 // ---- The operations, each as the driver sees it.
 
 using CommandFn = int32_t (*)(ModuleState&, const ScreenRecord*, int32_t, int32_t, int32_t);
-using RunRowsFn = void (*)(const WindowRows&, Variant, const RowParams&, const RowTable&);
+using RunRowsFn = void (*)(const CopyWindow&, Variant, const RowParams&, const RowTable&);
 
 struct OpCase {
   const char* name;
@@ -81,6 +78,7 @@ struct OpCase {
   RowFn scalar[2];
   RunRowsFn run_rows;
   CommandFn command;
+  bool reads_copy_mode;               // has transparent rows
   bool (*reaches_rows)(int32_t arg);  // not refused, not handed over
   RowParams (*prepare)(int32_t arg, const tables::Tables&);
 };
@@ -92,20 +90,17 @@ OpCase op_case(const char* name) {
           {&Op::row_opaque, &Op::row_transparent},
           &run_rows<Op>,
           commands::record_command(name),
+          Op::kReadsCopyMode,
           [](int32_t a) { return !Op::refuses(a) && Op::gate(a) == ops::Gate::kProceed; },
           &Op::prepare};
 }
 
 const std::vector<OpCase>& op_cases() {
   static const std::vector<OpCase> cases = {
-      op_case<ops::Plain>("gcopyB"),
-      op_case<ops::Screen>("scgcopyB"),
-      op_case<ops::Add>("adgcopyB"),
-      op_case<ops::Alpha>("algcopyB"),
-      op_case<ops::Brightness>("bcgcopyB"),
-      op_case<ops::Multiply>("hlgcopyB"),
-      op_case<ops::And>("andgcopyB"),
-      op_case<ops::Or>("orgcopyB"),
+      op_case<ops::Plain>("gcopyB"),        op_case<ops::Screen>("scgcopyB"),
+      op_case<ops::Add>("adgcopyB"),        op_case<ops::Alpha>("algcopyB"),
+      op_case<ops::Brightness>("bcgcopyB"), op_case<ops::Multiply>("hlgcopyB"),
+      op_case<ops::And>("andgcopyB"),       op_case<ops::Or>("orgcopyB"),
       op_case<ops::Not>("notgcopyB"),
   };
   return cases;
@@ -181,20 +176,7 @@ void fill_pixels(uint8_t* p, size_t bytes, Rng& rng) {
   }
 }
 
-// "" when equal, else where the first difference lies: its row and byte
-// counted from `origin` in rows of `stride` bytes.
-std::string first_difference(const std::vector<uint8_t>& want, const std::vector<uint8_t>& got,
-                             size_t origin, size_t stride) {
-  for (size_t i = 0; i < want.size(); ++i) {
-    if (want[i] == got[i]) continue;
-    const std::string values =
-        ": expected " + std::to_string(want[i]) + " actual " + std::to_string(got[i]);
-    if (i < origin) return "margin byte -" + std::to_string(origin - i) + values;
-    return "row " + std::to_string((i - origin) / stride) + " byte " +
-           std::to_string((i - origin) % stride) + values;
-  }
-  return "";
-}
+using vk::testing::first_difference;
 
 // ---- The levels.
 
@@ -209,6 +191,12 @@ class LevelTest : public ::testing::TestWithParam<Level> {
   const char* level() const { return simd::level_name(GetParam()); }
   RowTable table_;
 };
+
+// The suites run at every level but the scalar one, the reference.
+static_assert(simd::kLevels[0] == Level::kScalar);
+auto fast_levels() {
+  return ::testing::ValuesIn(std::begin(simd::kLevels) + 1, std::end(simd::kLevels));
+}
 
 std::string level_param_name(const ::testing::TestParamInfo<Level>& info) {
   return simd::level_name(info.param);
@@ -246,7 +234,11 @@ TEST_P(SimdKernels, EveryBytePairAtBoundaryArgumentsMatchesTheScalarRow) {
     for (const OpCase& op : op_cases()) {
       for (const Prepared& pr : reached(op, kBoundaryArgs)) {
         for (Variant v : {Variant::kOpaque, Variant::kTransparent}) {
-          const simd::FastRow& fast = table_.get(op.id, v);
+          const simd::FastWindow& fast = table_.get(op.id, v);
+          if (v == Variant::kTransparent && !op.reads_copy_mode) {
+            ASSERT_EQ(fast.fn, nullptr) << op.name << " never draws transparently";
+            continue;
+          }
           ASSERT_NE(fast.fn, nullptr) << op.name << " " << variant_name(v);
           ASSERT_EQ(pixels % fast.block, 0u);
           std::vector<uint8_t> want = dst, got = dst;
@@ -266,8 +258,7 @@ TEST_P(SimdKernels, EveryBytePairAtBoundaryArgumentsMatchesTheScalarRow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SimdKernels, ::testing::Values(Level::kSse2, Level::kAvx2),
-                         level_param_name);
+INSTANTIATE_TEST_SUITE_P(, SimdKernels, fast_levels(), level_param_name);
 
 // ---- Rows through the driver: every length and byte offset, canaries.
 
@@ -293,10 +284,10 @@ TEST_P(SimdRows, EveryLengthAndOffsetMatchesTheScalarRowAndStaysInside) {
               fill_pixels(src.data() + kGuard + so, 3 * n, rng);
               fill_pixels(dst0.data() + kGuard + dof, 3 * n, rng);
               const std::vector<uint8_t> src_before = src;
-              WindowRows w;
+              CopyWindow w;
               w.src_top = src.data() + kGuard + so;
               w.pixels = n;
-              w.rows = 1;
+              w.row_count = 1;
               std::vector<uint8_t> want = dst0, got = dst0;
               w.dst_top = want.data() + kGuard + dof;
               op.run_rows(w, v, pr.params, scalar);
@@ -310,6 +301,64 @@ TEST_P(SimdRows, EveryLengthAndOffsetMatchesTheScalarRowAndStaysInside) {
             }
           }
         }
+      }
+    }
+  }
+}
+
+// Transparent rows decide step by step and vector by vector whether there is
+// anything to draw. Rows of three 32-pixel groups and a lone 16-pixel block
+// (every step shape of every level, head, middle and end), all black or
+// black-free but for one pixel at each position: a black pixel in colour, a
+// coloured one, or a pixel with one low byte set, in black.
+TEST_P(SimdRows, OnePixelAgainstBlackOrColourAtEveryPositionMatchesTheScalarRow) {
+  constexpr size_t kPixels = 3 * 32 + 16;
+  const RowTable scalar = simd::row_table_for(Level::kScalar);
+  Rng rng(17);
+  auto colour = [&rng](uint8_t* px) {
+    do {
+      for (int b = 0; b < 3; ++b) px[b] = static_cast<uint8_t>(rng.next());
+    } while ((px[0] | px[1] | px[2]) == 0);
+  };
+  struct Pattern {
+    const char* name;
+    bool black_around;
+    uint8_t odd[3];  // the one pixel; all 0xFF: a random colour
+  };
+  const Pattern patterns[] = {
+      {"black in colour", false, {0, 0, 0}}, {"colour in black", true, {0xFF, 0xFF, 0xFF}},
+      {"(0,0,1) in black", true, {0, 0, 1}}, {"(1,0,0) in black", true, {1, 0, 0}},
+      {"(0,1,0) in black", true, {0, 1, 0}},
+  };
+  for (const OpCase& op : op_cases()) {
+    if (!op.reads_copy_mode) continue;
+    const RowParams params = op.prepare(op.id == OpId::kBrightness ? -40 : 100, the_tables());
+    for (const Pattern& pat : patterns) {
+      // Position kPixels: no odd pixel, the row all black or all colour.
+      for (size_t at = 0; at <= kPixels; ++at) {
+        std::vector<uint8_t> src(3 * kPixels, 0), dst(3 * kPixels);
+        for (size_t i = 0; i < kPixels; ++i) {
+          if (!pat.black_around) colour(&src[3 * i]);
+        }
+        if (at < kPixels) {
+          if (pat.odd[0] == 0xFF) {
+            colour(&src[3 * at]);
+          } else {
+            std::copy(pat.odd, pat.odd + 3, &src[3 * at]);
+          }
+        }
+        fill_pixels(dst.data(), dst.size(), rng);
+        CopyWindow w;
+        w.src_top = src.data();
+        w.pixels = kPixels;
+        w.row_count = 1;
+        std::vector<uint8_t> want = dst, got = dst;
+        w.dst_top = want.data();
+        op.run_rows(w, Variant::kTransparent, params, scalar);
+        w.dst_top = got.data();
+        op.run_rows(w, Variant::kTransparent, params, table_);
+        ASSERT_EQ(first_difference(want, got, 0, want.size()), "")
+            << op.name << " transparent " << level() << " " << pat.name << " at pixel " << at;
       }
     }
   }
@@ -344,9 +393,9 @@ TEST_P(SimdRows, WindowsShiftedAcrossRowsMatchTheScalarRows) {
                 std::vector<uint8_t> mem0(static_cast<size_t>(3 * reach + 2 * b));
                 for (ptrdiff_t shift : shifts) {
                   fill_pixels(mem0.data(), mem0.size(), rng);
-                  WindowRows w;
+                  CopyWindow w;
                   w.pixels = n;
-                  w.rows = rows;
+                  w.row_count = rows;
                   w.src_stride = ss;
                   w.dst_stride = ds;
                   std::vector<uint8_t> want = mem0, got = mem0;
@@ -385,9 +434,9 @@ TEST_P(SimdRows, WindowsPastTheCachesMatchTheScalarRows) {
     std::vector<uint8_t> src(rows * static_cast<size_t>(ss)), dst(rows * static_cast<size_t>(ds));
     fill_pixels(src.data(), src.size(), rng);
     fill_pixels(dst.data(), dst.size(), rng);
-    WindowRows w;
+    CopyWindow w;
     w.pixels = n;
-    w.rows = rows;
+    w.row_count = rows;
     w.src_stride = ss;
     w.dst_stride = ds;
     w.src_top = src.data() + (rows - 1) * static_cast<size_t>(ss);
@@ -406,8 +455,7 @@ TEST_P(SimdRows, WindowsPastTheCachesMatchTheScalarRows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SimdRows, ::testing::Values(Level::kSse2, Level::kAvx2),
-                         level_param_name);
+INSTANTIATE_TEST_SUITE_P(, SimdRows, fast_levels(), level_param_name);
 
 // ---- Whole commands on random records.
 
@@ -530,8 +578,8 @@ class SimdCommands : public LevelTest {};
 TEST_P(SimdCommands, RandomRecordsAndOverlapsMatchTheScalarLevel) {
   auto scalar_state = std::make_unique<ModuleState>();
   auto level_state = std::make_unique<ModuleState>();
-  scalar_state->rows = simd::row_table_for(Level::kScalar);
-  level_state->rows = table_;
+  scalar_state->row_table = simd::row_table_for(Level::kScalar);
+  level_state->row_table = table_;
 
   uint32_t first = 1, last = 3000;
   bool verbose = false;
@@ -568,27 +616,27 @@ TEST_P(SimdCommands, RandomRecordsAndOverlapsMatchTheScalarLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SimdCommands, ::testing::Values(Level::kSse2, Level::kAvx2),
-                         level_param_name);
+INSTANTIATE_TEST_SUITE_P(, SimdCommands, fast_levels(), level_param_name);
 
 // ---- Dispatch.
 
 TEST(SimdDispatch, TablesFollowTheCpu) {
   const Level best = simd::best_level();
-  EXPECT_TRUE(simd::cpu_supports(best));
-  if (best != Level::kAvx2) {
-    EXPECT_FALSE(simd::cpu_supports(Level::kAvx2));
+  // The levels nest: a CPU with one has every level below it.
+  for (Level level : simd::kLevels) {
+    EXPECT_EQ(simd::cpu_supports(level), level <= best) << simd::level_name(level);
+    // Asking for a level gives it, or the best the CPU has below it.
+    EXPECT_EQ(simd::row_table_for(level).level, level <= best ? level : best);
   }
-  // Asking for more than the CPU has gives what it has.
-  EXPECT_EQ(simd::row_table_for(Level::kAvx2).level, best);
-  EXPECT_EQ(std::make_unique<ModuleState>()->rows.level, best);
+  EXPECT_EQ(std::make_unique<ModuleState>()->row_table.level, best);
 
   const RowTable scalar = simd::row_table_for(Level::kScalar);
   for (const OpCase& op : op_cases()) {
     for (Variant v : {Variant::kOpaque, Variant::kTransparent}) {
       EXPECT_EQ(scalar.get(op.id, v).fn, nullptr) << op.name;
+      const bool has_rows = v == Variant::kOpaque || op.reads_copy_mode;
       if (best != Level::kScalar) {
-        EXPECT_NE(simd::best_row_table().get(op.id, v).fn, nullptr) << op.name;
+        EXPECT_EQ(simd::best_row_table().get(op.id, v).fn != nullptr, has_rows) << op.name;
       }
     }
   }
