@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the copy benchmarks: natively with Google Benchmark at
-# every level the CPU has (with OpenCV for comparison), and the real DLL
-# under Wine. Each program runs several times in separate processes, taken
+# every level the CPU has (with OpenCV for comparison), and the real DLLs,
+# 32-bit and 64-bit, under Wine. Each program runs several times in separate processes, taken
 # in turn; the medians go into one table, printed and written to
 # bench/results.md. A measurement only: never a test, never a gate.
 #
@@ -23,14 +23,19 @@ cmake --build build/bench-native --target vorlisk_bench_native vorlisk_bench_rep
 cmake -S . -B build/bench-win32 -G Ninja --toolchain cmake/mingw-i686.cmake \
   -DCMAKE_BUILD_TYPE=Release -DVK_BUILD_BENCH=ON -DVK_BUILD_TESTS=OFF >/dev/null
 cmake --build build/bench-win32 --target vorlisk vorlisk_bench_win32
+cmake -S . -B build/bench-win64 -G Ninja --toolchain cmake/mingw-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DVK_BUILD_BENCH=ON -DVK_BUILD_TESTS=OFF >/dev/null
+cmake --build build/bench-win64 --target vorlisk vorlisk_bench_win32
 
 results=build/bench-native/results
 rm -rf "$results"
 mkdir -p "$results"
 wine_env=tests/win32/wine_env.sh
 wine_state=build/bench-win32/wine-state
-bash "$wine_env" start "$wine_state" >/dev/null
-trap 'bash "$wine_env" stop "$wine_state"' EXIT
+wine64_state=build/bench-win64/wine-state
+bash "$wine_env" start "$wine_state" win32 >/dev/null
+bash "$wine_env" start "$wine64_state" win64 >/dev/null
+trap 'bash "$wine_env" stop "$wine_state"; bash "$wine_env" stop "$wine64_state"' EXIT
 
 inputs=()
 for i in $(seq 1 "$runs"); do
@@ -42,7 +47,12 @@ for i in $(seq 1 "$runs"); do
     bash "../../$wine_env" run wine-state ./vorlisk_bench_win32.exe --dll=vorlisk.dll \
       --out=win32-$i.tsv --batch="$batch") >"$results/win32-$i.log" 2>&1
   mv "build/bench-win32/win32-$i.tsv" "$results/"
-  inputs+=("$results/native-$i.tsv" "$results/win32-$i.tsv")
+  echo "run $i of $runs: 64-bit DLL under Wine" >&2
+  (cd build/bench-win64 &&
+    bash "../../$wine_env" run wine-state ./vorlisk_bench_win32.exe --dll=vorlisk_64.dll \
+      --out=win64-$i.tsv --batch="$batch") >"$results/win64-$i.log" 2>&1
+  mv "build/bench-win64/win64-$i.tsv" "$results/"
+  inputs+=("$results/native-$i.tsv" "$results/win32-$i.tsv" "$results/win64-$i.tsv")
 done
 
 cpuinfo() { grep -m1 "^$1[[:space:]]*:" /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'; }

@@ -186,6 +186,7 @@ void print(const Data& d, std::ostream& out) {
                  {"dll", "memcpy"},
                  Kind::kCell});
   all.push_back({"DLL ↑", "win32", {"dll"}, Kind::kSpeedup});
+  all.push_back({"64-bit DLL", "win64", {"dll", "memcpy"}, Kind::kCell});
   for (simd::Level level : simd::kLevels) {
     const std::string name = simd::level_name(level);
     all.push_back({"32-bit " + name, "win32", {name}, Kind::kRatio});
@@ -221,7 +222,8 @@ constexpr const char* kLegend =
     "32-bit core forced to scalar.\n"
     "- native: the portable commands in x86-64 code, each level forced. DLL: the real "
     "module's exports called by their decorated names under Wine, at the level the module "
-    "picks. 32-bit: the same cases through the core linked into the Win32 program, each level "
+    "picks. 64-bit DLL: vorlisk_64.dll the same way, from a 64-bit program under 64-bit Wine. "
+    "32-bit: the same cases through the core linked into the Win32 program, each level "
     "forced.\n"
     "- Each call is vk_gcopyA with origin (0, 0), then the B command. Full sizes copy a whole "
     "buffer onto another of the same size; a sprite copies a 32×32 or 64×64 source onto the "
