@@ -1,11 +1,16 @@
-// The gallery: every command of vorlisk.dll, called by its decorated name as
-// the interpreter calls it, on 24-bit buffers laid out as the interpreter
-// keeps them. Writes <output folder>/gallery.png and prints copy timings.
-//   vorlisk_demo <path to vorlisk.dll> <output folder>
+// The gallery: every command of vorlisk.dll (or vorlisk_64.dll), called by its
+// decorated name as the interpreter calls it, on 24-bit buffers laid out as the
+// interpreter keeps them. Writes <output folder>/gallery.png and prints copy
+// timings.
+//   vorlisk_demo <path to the DLL> <output folder> [--tiles DIR] [--no-timings]
+// --tiles DIR also writes every tile's pixels into DIR, one binary PPM file a
+// tile, with DIR/tiles.txt naming them, so that the pictures two DLLs draw
+// can be compared tile by tile. --no-timings leaves out the timing table.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -575,15 +580,16 @@ std::vector<Row> Gallery::rows() {
 
 // ----------------------------------------------------------------- drawing
 
-bool draw_gallery(std::vector<Row>& rows, const std::string& path) {
+bool draw_gallery(std::vector<Row>& rows, const std::string& dll_name, const std::string& path) {
   const int width = kMargin + kNotesW + kColumns * (kTileW + kGap) - kGap + kMargin;
   int height = kTitleH + kMargin;
   for (const Row& r : rows) height += row_height(r);
   Canvas canvas(width, height, kPage);
   canvas.text(kMargin, kMargin, std::string("vorlisk ") + VK_VERSION, Font::kTitle, kWhite);
   canvas.text(kMargin, kMargin + 28,
-              "Every command, called through vorlisk.dll under Wine.   s: source byte, "
-              "d: destination byte (each of the three bytes of a pixel alike).",
+              "Every command, called through " + dll_name +
+                  " under Wine.   s: source byte, "
+                  "d: destination byte (each of the three bytes of a pixel alike).",
               Font::kText, kNote);
   int y = kTitleH;
   for (Row& r : rows) {
@@ -608,6 +614,59 @@ bool draw_gallery(std::vector<Row>& rows, const std::string& path) {
   const bool ok = canvas.save_png(path);
   if (ok) std::printf("wrote %s (%d x %d)\n", path.c_str(), width, height);
   return ok;
+}
+
+// ------------------------------------------------------------- tile dumps
+
+// One line of the index: no tabs or line breaks inside a field.
+std::string field(std::string s) {
+  for (char& c : s)
+    if (c == '\t') c = ' ';
+  std::string out;
+  for (char c : s) {
+    if (c == '\n')
+      out += " / ";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// Each tile's pixels as <dir>/r<row>c<column>.ppm (binary PPM, RGB, top row
+// first), and <dir>/tiles.txt with one line a tile: file, row heading, title,
+// detail and warning, separated by tabs.
+bool write_tiles(std::vector<Row>& rows, const std::string& dir) {
+  CreateDirectoryA(dir.c_str(), nullptr);
+  std::ofstream index(dir + "/tiles.txt", std::ios::binary);
+  if (!index) return false;
+  GdiFlush();
+  for (size_t r = 0; r < rows.size(); ++r) {
+    for (size_t c = 0; c < rows[r].tiles.size(); ++c) {
+      Tile& t = rows[r].tiles[c];
+      char name[32];
+      std::snprintf(name, sizeof name, "r%02dc%d.ppm", static_cast<int>(r), static_cast<int>(c));
+      std::ofstream ppm(dir + "/" + name, std::ios::binary);
+      DibBuffer& p = *t.picture;
+      ppm << "P6\n" << p.width() << " " << p.height() << "\n255\n";
+      std::vector<char> row(3 * static_cast<size_t>(p.width()));
+      for (int y = 0; y < p.height(); ++y) {
+        for (int x = 0; x < p.width(); ++x) {
+          const uint8_t* px = p.at(x, y);
+          row[3 * x] = static_cast<char>(px[2]);
+          row[3 * x + 1] = static_cast<char>(px[1]);
+          row[3 * x + 2] = static_cast<char>(px[0]);
+        }
+        ppm.write(row.data(), static_cast<std::streamsize>(row.size()));
+      }
+      if (!ppm) return false;
+      index << name << '\t' << field(rows[r].heading) << '\t' << field(t.title) << '\t'
+            << field(t.detail) << '\t' << field(t.warning) << '\n';
+    }
+  }
+  index.flush();
+  if (!index) return false;
+  std::printf("wrote the tiles into %s\n", dir.c_str());
+  return true;
 }
 
 // ----------------------------------------------------------------- timings
@@ -662,20 +721,41 @@ void print_timings(Dll& dll) {
 
 int main(int argc, char** argv) {
   using namespace vk::demo;
-  const char* dll_path = argc > 1 ? argv[1] : "vorlisk.dll";
-  const std::string out = argc > 2 ? argv[2] : ".";
-  Dll dll(dll_path);
+  std::vector<std::string> positional;
+  std::string tiles_dir;
+  bool timings = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--tiles" && i + 1 < argc) {
+      tiles_dir = argv[++i];
+    } else if (a == "--no-timings") {
+      timings = false;
+    } else if (a.starts_with("--")) {
+      std::fprintf(stderr, "usage: vorlisk_demo DLL OUTPUT_DIR [--tiles DIR] [--no-timings]\n");
+      return 2;
+    } else {
+      positional.push_back(a);
+    }
+  }
+  const std::string dll_path = positional.size() > 0 ? positional[0] : "vorlisk.dll";
+  const std::string out = positional.size() > 1 ? positional[1] : ".";
+  const std::string dll_name = dll_path.substr(dll_path.find_last_of("/\\") + 1);
+  Dll dll(dll_path.c_str());
   if (!dll.loaded()) {
-    std::fprintf(stderr, "cannot load %s (error %lu)\n", dll_path, GetLastError());
+    std::fprintf(stderr, "cannot load %s (error %lu)\n", dll_path.c_str(), GetLastError());
     return 1;
   }
-  std::printf("%s: %d of 24 commands present\n", dll_path, dll.present());
+  std::printf("%s: %d of 24 commands present\n", dll_path.c_str(), dll.present());
 
   std::vector<Row> rows = Gallery(dll).rows();
-  if (!draw_gallery(rows, out + "/gallery.png")) {
+  if (!draw_gallery(rows, dll_name, out + "/gallery.png")) {
     std::fprintf(stderr, "cannot write %s/gallery.png\n", out.c_str());
     return 1;
   }
-  print_timings(dll);
+  if (!tiles_dir.empty() && !write_tiles(rows, tiles_dir)) {
+    std::fprintf(stderr, "cannot write the tiles into %s\n", tiles_dir.c_str());
+    return 1;
+  }
+  if (timings) print_timings(dll);
   return dll.present() == 24 ? 0 : 1;
 }
