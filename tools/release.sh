@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Makes dist/vorlisk-<version>-win32.zip: vorlisk.dll, the script header, the
-# help files, the samples, README.md, the Japanese guide README_ja.md,
-# LICENSE, the gallery picture and SHA256SUMS, all in one folder
-# vorlisk-<version>-win32/.
+# Makes dist/vorlisk-<version>.zip: vorlisk.dll for the interpreter's 32-bit
+# runtime and vorlisk_64.dll for its 64-bit runtime, the script header that
+# picks between them, the help files, the samples, README.md, the Japanese
+# guide README_ja.md, LICENSE, the gallery picture and SHA256SUMS, all in one
+# folder vorlisk-<version>/.
 #
-#   tools/release.sh                   build with the win32 preset, write dist/
-#   tools/release.sh --build-dir DIR   package the module of a configured build DIR
-#                    --out DIR         write the archive into DIR instead of dist/
+#   tools/release.sh                  build with the win32 and win64 presets, write dist/
+#   tools/release.sh --win32-dir DIR  take vorlisk.dll from the configured build DIR
+#                    --win64-dir DIR  take vorlisk_64.dll from the configured build DIR
+#                    --out DIR        write the archive into DIR instead of dist/
 #
-# The version is the project version of the build (CMakeLists.txt). The help
+# The version is the project version of the builds (CMakeLists.txt); both
+# must have the same. The help
 # files get it, and the date of the commit, in their %ver and %date fields.
 # The HSP text files get CRLF line ends, as the interpreter's tools on Windows
 # expect, and so does the Japanese guide (UTF-8 with a byte-order mark), for
@@ -18,29 +21,50 @@ export LC_ALL=C  # byte-wise text tools: the Japanese help is Shift_JIS
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-build_dir=""
+win32_dir=""
+win64_dir=""
 out_dir=dist
 while (($#)); do
   case "$1" in
-    --build-dir) build_dir=$2; shift 2 ;;
+    --win32-dir) win32_dir=$2; shift 2 ;;
+    --win64-dir) win64_dir=$2; shift 2 ;;
     --out) out_dir=$2; shift 2 ;;
-    *) echo "usage: $0 [--build-dir DIR] [--out DIR]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--win32-dir DIR] [--win64-dir DIR] [--out DIR]" >&2; exit 2 ;;
   esac
 done
 
-if [[ -z "$build_dir" ]]; then
+if [[ -z "$win32_dir" || -z "$win64_dir" ]]; then
   bash tools/install-deps.sh
+fi
+if [[ -z "$win32_dir" ]]; then
   cmake --preset win32 >/dev/null
-  build_dir=build/win32
+  win32_dir=build/win32
+fi
+if [[ -z "$win64_dir" ]]; then
+  cmake --preset win64 >/dev/null
+  win64_dir=build/win64
 fi
 for tool in zip sha256sum; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run tools/install-deps.sh" >&2; exit 1; }
 done
-cmake --build "$build_dir" --target vorlisk
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
-[[ -n "$version" ]] || { echo "no project version in $build_dir/CMakeCache.txt" >&2; exit 1; }
-name="vorlisk-$version-win32"
+# The project version of a configured build.
+build_version() {
+  sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt" 2>/dev/null || true
+}
+version=$(build_version "$win32_dir")
+[[ -n "$version" ]] || { echo "no project version in $win32_dir/CMakeCache.txt" >&2; exit 1; }
+version64=$(build_version "$win64_dir")
+[[ "$version64" == "$version" ]] || {
+  echo "$win64_dir is version '$version64', $win32_dir is $version: configure both from one source" >&2
+  exit 1
+}
+cmake --build "$win32_dir" --target vorlisk
+cmake --build "$win64_dir" --target vorlisk
+for dll in "$win32_dir/vorlisk.dll" "$win64_dir/vorlisk_64.dll"; do
+  [[ -f "$dll" ]] || { echo "no $dll: is that build for the right architecture?" >&2; exit 1; }
+done
+name="vorlisk-$version"
 
 # Time stamp: SOURCE_DATE_EPOCH if set, else the commit's, else now.
 epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
@@ -53,7 +77,7 @@ mkdir -p "$dir/samples"
 
 crlf() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
 
-cp "$build_dir/vorlisk.dll" "$dir/"
+cp "$win32_dir/vorlisk.dll" "$win64_dir/vorlisk_64.dll" "$dir/"
 crlf hsp/vorlisk.as "$dir/vorlisk.as"
 for hs in hsp/*.hs; do
   # %ver and %date: the line after each tag.

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# The release archive: built by tools/release.sh from this build, it holds
-# exactly the files a script author needs, their checksums match, the DLL is
-# the one built here, and the help files carry the project version.
-#   release_test.sh SOURCE_DIR BUILD_DIR VERSION
+# The release archive: built by tools/release.sh from a 32-bit and a 64-bit
+# build, it holds exactly the files a script author needs, their checksums
+# match, both DLLs are the ones built there, each for its architecture and
+# with a version resource that names that file and the project version, and
+# the help files carry the project version.
+#   release_test.sh SOURCE_DIR WIN32_BUILD_DIR WIN64_BUILD_DIR VERSION WINDRES
+# WINDRES reads the version resources (the 64-bit one reads both DLLs).
 set -euo pipefail
 src=$1
-build=$2
-version=$3
-name="vorlisk-$version-win32"
-work="$build/release-test"
+build32=$2
+build64=$3
+version=$4
+windres=$5
+name="vorlisk-$version"
+work="$build64/release-test"
+command -v "$windres" >/dev/null || { echo "FAIL: no $windres to read the version resources"; exit 1; }
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -18,7 +24,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-bash "$src/tools/release.sh" --build-dir "$build" --out "$work"
+bash "$src/tools/release.sh" --win32-dir "$build32" --win64-dir "$build64" --out "$work"
 archive="$work/$name.zip"
 [[ -f "$archive" ]] || { echo "FAIL: no $name.zip"; exit 1; }
 
@@ -27,6 +33,7 @@ expected=$(
   cd "$src"
   {
     echo vorlisk.dll
+    echo vorlisk_64.dll
     echo vorlisk.as
     for f in hsp/*.hs; do basename "$f"; done
     for f in hsp/samples/*.hsp; do echo "samples/$(basename "$f")"; done
@@ -42,7 +49,7 @@ if [[ "$expected" != "$actual" ]]; then
   fail "archive contents differ from the expected list"
   diff <(echo "$expected") <(echo "$actual") || true
 fi
-for required in vorlisk.dll vorlisk.as vorlisk.hs README.md README_ja.md LICENSE SHA256SUMS; do
+for required in vorlisk.dll vorlisk_64.dll vorlisk.as vorlisk.hs vorlisk_ja.hs README.md README_ja.md LICENSE SHA256SUMS; do
   grep -qx "$name/$required" <<<"$actual" || fail "missing $required"
 done
 grep -q "^$name/samples/.*\.hsp$" <<<"$actual" || fail "no samples"
@@ -56,7 +63,36 @@ listed=$(awk '{print $2}' "$dir/SHA256SUMS" | LC_ALL=C sort)
 files=$(cd "$dir" && find . -type f ! -name SHA256SUMS | sed 's|^\./||' | LC_ALL=C sort)
 [[ "$listed" == "$files" ]] || fail "SHA256SUMS does not list exactly the other files"
 
-cmp -s "$dir/vorlisk.dll" "$build/vorlisk.dll" || fail "the archived DLL is not the built one"
+for dll in vorlisk.dll vorlisk_64.dll; do
+  grep -qE "^[0-9a-f]{64}  $dll\$" "$dir/SHA256SUMS" || fail "SHA256SUMS has no line for $dll"
+done
+
+# Each DLL: the one built, for its architecture (the PE header's machine:
+# 014c i386, 8664 x86-64), its version resource naming that very file.
+pe_machine() {
+  local pe
+  pe=$(od -An -tu4 -j 60 -N 4 "$1" | tr -d ' ')
+  od -An -tx2 -j $((pe + 4)) -N 2 "$1" | tr -d ' '
+}
+# A string of the version resource, from windres's text of it.
+version_string() {
+  "$windres" -J coff -O rc -i "$1" 2>/dev/null |
+    sed -n "s/^ *VALUE \"$2\", \"\\(.*\\)\"\$/\\1/p"
+}
+dlls=(vorlisk.dll vorlisk_64.dll)
+builds=("$build32" "$build64")
+machines=(014c 8664)
+for i in 0 1; do
+  dll=${dlls[i]} build=${builds[i]} machine=${machines[i]}
+  [[ -f "$dir/$dll" ]] || continue  # reported above
+  cmp -s "$dir/$dll" "$build/$dll" || fail "the archived $dll is not the one built in $build"
+  got=$(pe_machine "$dir/$dll")
+  [[ "$got" == "$machine" ]] || fail "$dll is for machine $got, not $machine"
+  original=$(version_string "$dir/$dll" OriginalFilename)
+  [[ "$original" == "$dll" ]] || fail "$dll: OriginalFilename is '$original'"
+  file_version=$(version_string "$dir/$dll" FileVersion)
+  [[ "$file_version" == "$version" ]] || fail "$dll: FileVersion is '$file_version', not $version"
+done
 
 # Text files: the sources with CRLF line ends; help files stamped with the version.
 texts=(vorlisk.as README_ja.md)
