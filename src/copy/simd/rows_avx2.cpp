@@ -132,12 +132,7 @@ struct BlackMask {
       const V b2 = pixel_lanes<true>(src + 48), b3 = pixel_lanes<!kEnd>(src + 72);
       pixels = black_pixels(
           _mm256_packs_epi16(_mm256_packs_epi32(b0, b1), _mm256_packs_epi32(b2, b3)), 1);
-      bits = mask_bits(pixels);
     }
-    uint32_t bits;  // one a pixel
-    // One test for both: bits + 1 is 0 or 1 exactly when bits is all ones or 0.
-    bool uniform() const { return bits + 1 <= 1; }
-    bool all() const { return bits != 0; }
     template <int J>
     V get(V) const {
       if constexpr (J == 0) {

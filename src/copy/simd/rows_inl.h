@@ -24,8 +24,6 @@
 //     Step<kHead, kEnd>(src)  for the step (three V vectors) at src; kHead /
 //                             kEnd: it starts / ends the row, so no byte
 //                             before / after it may be read.
-//                             uniform(): every pixel or none is black (it may
-//                             say false when unsure), all(): which of the two;
 //                             get<J>(s): vector J's mask, s its source bytes
 //     Block<kHead>(src)       levels whose step is two blocks only: a lone
 //                             block ending a row, first() the V vector's mask
@@ -106,34 +104,45 @@ template <class K, class W>
 // mask_bits of a vector of `bytes` bytes whose bytes are all 0xFF.
 constexpr uint32_t all_bits(size_t bytes) { return bytes == 32 ? 0xFFFFFFFFu : 0xFFFFu; }
 
-// What a step needs is read off its source: nothing when all its pixels are
-// black, the opaque step when none is, the masks and the select otherwise.
-// Per step and not per vector: in a step that holds both, the branches a
-// decision per vector would take follow the picture's edges and mispredict
-// more often than the work they skip costs.
+// Whether every source byte of the `kSteps` steps at src is 0, so every
+// pixel black.
+template <size_t kSteps>
+[[gnu::always_inline]] inline bool all_zero(const uint8_t* src) {
+  V any = load<V>(src);
+  for (size_t i = 1; i < 3 * kSteps; ++i) any = or8(any, load<V>(src + i * sizeof(V)));
+  return mask_bits(eq8(any, zero<V>())) == all_bits(sizeof(V));
+}
+
+// Steps tested together for black in the middle of a row: 96 bytes, 32
+// pixels, at every level. Finer tests mispredict more often on pictures with
+// short black runs than they save.
+constexpr size_t kSkipSteps = kStepIsTwoBlocks ? 1 : 2;
+
+// A step whose source bytes are all 0 is skipped: nothing to load, work or
+// store. The test is loads and ORs only, so a mispredicted branch resolves
+// early; any other step takes the masks and the select without
+// branching. Deciding on the masks, or vector by vector, was measured
+// slower: those branches follow the picture's edges, mispredict often, and
+// resolve only at the end of the mask's shuffles.
 //
 // A kernel that keeps the destination byte under a source byte of 0 draws a
-// black pixel as it should be left, so it needs no mask: a step of zero
-// source bytes is skipped, any other takes the kernel.
-template <class K, bool kHead, bool kEnd, class M = BlackMask>
+// black pixel as it should be left, so it needs no mask at all.
+// kTested: the caller has found a pixel that is not black in it already.
+template <class K, bool kHead, bool kEnd, bool kTested = false, class M = BlackMask>
 [[gnu::always_inline]] inline void transparent_step(const K& k, const uint8_t* src, uint8_t* dst) {
   constexpr size_t w = sizeof(V);
+  if (!kTested && all_zero<1>(src)) return;
   if constexpr (K::kKeepsAtZero) {
-    const V any = or8(or8(load<V>(src), load<V>(src + w)), load<V>(src + 2 * w));
-    if (mask_bits(eq8(any, zero<V>())) != all_bits(sizeof(V))) opaque_step(k, src, dst);
-    return;
+    opaque_step(k, src, dst);
+  } else {
+    const typename M::template Step<kHead, kEnd> black(src);
+    const V s0 = load<V>(src);
+    store(dst, visible(k, s0, load<V>(dst), black.template get<0>(s0)));
+    const V s1 = load<V>(src + w);
+    store(dst + w, visible(k, s1, load<V>(dst + w), black.template get<1>(s1)));
+    const V s2 = load<V>(src + 2 * w);
+    store(dst + 2 * w, visible(k, s2, load<V>(dst + 2 * w), black.template get<2>(s2)));
   }
-  const typename M::template Step<kHead, kEnd> black(src);
-  if (black.uniform()) {
-    if (!black.all()) opaque_step(k, src, dst);
-    return;
-  }
-  const V s0 = load<V>(src);
-  store(dst, visible(k, s0, load<V>(dst), black.template get<0>(s0)));
-  const V s1 = load<V>(src + w);
-  store(dst + w, visible(k, s1, load<V>(dst + w), black.template get<1>(s1)));
-  const V s2 = load<V>(src + 2 * w);
-  store(dst + 2 * w, visible(k, s2, load<V>(dst + 2 * w), black.template get<2>(s2)));
 }
 
 // A lone block ending the row, where a step is two blocks.
@@ -166,9 +175,20 @@ void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels
   }
   transparent_step<K, true, false>(k, src, dst);
   size_t i = 1;
-  for (src += kStepBytes, dst += kStepBytes; i + 1 < steps;
-       ++i, src += kStepBytes, dst += kStepBytes) {
-    if constexpr (kFar) prefetch_step(src, dst);
+  constexpr size_t kSkipBytes = kSkipSteps * kStepBytes;
+  for (src += kStepBytes, dst += kStepBytes; i + kSkipSteps < steps;
+       i += kSkipSteps, src += kSkipBytes, dst += kSkipBytes) {
+    if constexpr (kFar) {
+      for (size_t j = 0; j < kSkipSteps; ++j)
+        prefetch_step(src + j * kStepBytes, dst + j * kStepBytes);
+    }
+    if (all_zero<kSkipSteps>(src)) continue;
+    for (size_t j = 0; j < kSkipSteps; ++j) {
+      transparent_step<K, false, false, true>(k, src + j * kStepBytes, dst + j * kStepBytes);
+    }
+  }
+  // With two steps a test, one may be left before the last.
+  for (; i + 1 < steps; ++i, src += kStepBytes, dst += kStepBytes) {
     transparent_step<K, false, false>(k, src, dst);
   }
   if (i < steps) {

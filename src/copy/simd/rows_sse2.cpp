@@ -50,14 +50,6 @@ struct BlackMask {
   struct Step {
     const uint8_t* src;
     explicit Step(const uint8_t* p) : src(p) {}
-    // Uniform here means all black: whether every byte of the block is 0, by
-    // three loads and two ORs, far cheaper than the masks.
-    bool uniform() const {
-      const V any = or8(or8(load<V>(src), load<V>(src + 16)), load<V>(src + 32));
-      return mask_bits(_mm_cmpeq_epi8(any, zero<V>())) == 0xFFFFu;
-    }
-    // Only the masks could tell a step without black; a uniform one is black.
-    static constexpr bool all() { return true; }
     template <int J>
     V get(V s) const {
       const uint8_t* p = src + 16 * J;

@@ -43,13 +43,7 @@ struct BlackMask {
       const V c = shuffle(load<V>(src + 24), kLanesLow), e = shuffle(load<V>(src + 32), kLanesHigh);
       const V packed = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, e));
       pixels = _mm_cmpeq_epi8(packed, zero<V>());
-      bits = mask_bits(pixels);
     }
-    uint32_t bits;  // one a pixel
-    // One test for both: bits + 1 is 0x10000 or 1 exactly when bits is all
-    // ones or 0.
-    bool uniform() const { return ((bits + 1) & 0xFFFFu) <= 1; }
-    bool all() const { return bits != 0; }
     template <int J>
     V get(V) const {
       return shuffle(pixels, kSpread[J]);
