@@ -59,8 +59,10 @@ version64=$(build_version "$win64_dir")
   echo "$win64_dir is version '$version64', $win32_dir is $version: configure both from one source" >&2
   exit 1
 }
-cmake --build "$win32_dir" --target vorlisk
-cmake --build "$win64_dir" --target vorlisk
+# Parallel compile jobs, as in tools/test.sh.
+jobs=${VK_JOBS:-2}
+cmake --build "$win32_dir" --target vorlisk --parallel "$jobs"
+cmake --build "$win64_dir" --target vorlisk --parallel "$jobs"
 for dll in "$win32_dir/vorlisk.dll" "$win64_dir/vorlisk_64.dll"; do
   [[ -f "$dll" ]] || { echo "no $dll: is that build for the right architecture?" >&2; exit 1; }
 done
