@@ -19,6 +19,7 @@
 #include "frame/command_table.h"
 #include "frame/native_record.h"
 #include "frame/platform/recorder.h"
+#include "record_view.h"
 #include "session.h"
 
 namespace vk::fuzz {
@@ -155,22 +156,6 @@ class NativeBackend {
   }
   uint8_t* variable_page(int w) {
     return worlds_[w].memory + (1 + kMaxBuffers * (slot_pages_ + 1)) * page_;
-  }
-
-  static ScreenView view_of_fields(const RecordFields& f, uint8_t* pixels) {
-    ScreenView v;
-    v.width = f.width;
-    v.height = f.height;
-    v.palette_mode = f.palette_mode;
-    v.dc = nullptr;
-    v.pixels = pixels;
-    v.window_width = f.window_width;
-    v.window_height = f.window_height;
-    v.cursor_x = f.cursor_x;
-    v.cursor_y = f.cursor_y;
-    v.copy_mode = f.copy_mode;
-    v.color = f.color;
-    return v;
   }
 
   // The commands that reach the platform: GDI, the display, the clock.

@@ -67,6 +67,8 @@ bool read_file(Data& d, const std::string& path) {
   if (!in) return false;
   std::string line;
   while (std::getline(in, line)) {
+    // The Windows programs write text with CRLF line ends.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     const size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
     const std::string key = line.substr(0, tab), value = line.substr(tab + 1);

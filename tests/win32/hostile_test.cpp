@@ -14,6 +14,7 @@
 #include "common/record_filler.h"
 #include "frame/platform/win32_api.h"
 #include "fuzz/extremes.h"
+#include "fuzz/record_view.h"
 #include "fuzz/script.h"
 #include "fuzz/session.h"
 #include "rig/module.h"
@@ -126,21 +127,6 @@ class DllBackend {
   }
   // The record ends where its page ends: a read past its last field faults.
   uint8_t* record(int i) { return small_page(i) + page_ - kRecordBytes; }
-
-  static ScreenView view_of_fields(const RecordFields& f, uint8_t* pixels) {
-    ScreenView v;
-    v.width = f.width;
-    v.height = f.height;
-    v.palette_mode = f.palette_mode;
-    v.pixels = pixels;
-    v.window_width = f.window_width;
-    v.window_height = f.window_height;
-    v.cursor_x = f.cursor_x;
-    v.cursor_y = f.cursor_y;
-    v.copy_mode = f.copy_mode;
-    v.color = f.color;
-    return v;
-  }
 
   size_t page_ = 4096;
   size_t slot_pages_ = 0;
