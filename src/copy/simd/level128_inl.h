@@ -16,3 +16,5 @@ V splat8(int v) { return _mm_set1_epi8(static_cast<char>(v)); }
 // under black take the cheaper (black & d) | r.
 V select(V black, V d, V r) { return xor8(r, and8(xor8(r, d), black)); }
 constexpr bool kOrSelect = true;
+
+bool is_zero(V v) { return _mm_movemask_epi8(_mm_cmpeq_epi8(v, zero<V>())) == 0xFFFF; }

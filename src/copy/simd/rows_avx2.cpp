@@ -58,12 +58,13 @@ V subs8(V a, V b) { return _mm256_subs_epu8(a, b); }
 V and8(V a, V b) { return _mm256_and_si256(a, b); }
 V or8(V a, V b) { return _mm256_or_si256(a, b); }
 V xor8(V a, V b) { return _mm256_xor_si256(a, b); }
-uint32_t mask_bits(V a) { return static_cast<uint32_t>(_mm256_movemask_epi8(a)); }
-V eq8(V a, V b) { return _mm256_cmpeq_epi8(a, b); }
 
 V select(V black, V d, V r) { return _mm256_blendv_epi8(r, d, black); }
 V16 select(V16 black, V16 d, V16 r) { return _mm_blendv_epi8(r, d, black); }
 constexpr bool kOrSelect = false;
+
+// One instruction and a flag: vptest.
+bool is_zero(V v) { return _mm256_testz_si256(v, v) != 0; }
 
 // The black-pixel mask goes through one byte per pixel. A shuffle puts each
 // pixel's three bytes into the low three bytes of a 32-bit lane, 0 above

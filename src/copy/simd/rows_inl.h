@@ -17,7 +17,7 @@
 //                          saturating pack, 16-bit arithmetic, saturating
 //                          byte arithmetic and the logic, at either width
 //   select(black, d, r)    black ? d : r, bytewise
-//   mask_bits, eq8         the bytes' high bits, one bit a byte; byte compare
+//   is_zero                whether every byte of a V is 0
 //   kOrSelect              whether (black & d) | r beats select() where r is
 //                          0 under black
 //   BlackMask              0xFF at the bytes of black source pixels:
@@ -101,16 +101,13 @@ template <class K, class W>
   }
 }
 
-// mask_bits of a vector of `bytes` bytes whose bytes are all 0xFF.
-constexpr uint32_t all_bits(size_t bytes) { return bytes == 32 ? 0xFFFFFFFFu : 0xFFFFu; }
-
 // Whether every source byte of the `kSteps` steps at src is 0, so every
 // pixel black.
 template <size_t kSteps>
 [[gnu::always_inline]] inline bool all_zero(const uint8_t* src) {
   V any = load<V>(src);
   for (size_t i = 1; i < 3 * kSteps; ++i) any = or8(any, load<V>(src + i * sizeof(V)));
-  return mask_bits(eq8(any, zero<V>())) == all_bits(sizeof(V));
+  return is_zero(any);
 }
 
 // Steps tested together for black in the middle of a row: 96 bytes, 32

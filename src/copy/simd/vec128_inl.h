@@ -49,5 +49,3 @@ V128 subs8(V128 a, V128 b) { return _mm_subs_epu8(a, b); }
 V128 and8(V128 a, V128 b) { return _mm_and_si128(a, b); }
 V128 or8(V128 a, V128 b) { return _mm_or_si128(a, b); }
 V128 xor8(V128 a, V128 b) { return _mm_xor_si128(a, b); }
-[[maybe_unused]] uint32_t mask_bits(V128 a) { return static_cast<uint32_t>(_mm_movemask_epi8(a)); }
-[[maybe_unused]] V128 eq8(V128 a, V128 b) { return _mm_cmpeq_epi8(a, b); }
