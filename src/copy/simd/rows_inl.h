@@ -124,7 +124,8 @@ constexpr size_t kSkipSteps = kStepIsTwoBlocks ? 1 : 2;
 //
 // A kernel that keeps the destination byte under a source byte of 0 draws a
 // black pixel as it should be left, so it needs no mask at all.
-// kTested: the caller has found a pixel that is not black in it already.
+// kTested: the caller has tested it with its neighbour step, together, and
+// found a source byte that is not 0 in one of them.
 template <class K, bool kHead, bool kEnd, bool kTested = false, class M = BlackMask>
 [[gnu::always_inline]] inline void transparent_step(const K& k, const uint8_t* src, uint8_t* dst) {
   constexpr size_t w = sizeof(V);
