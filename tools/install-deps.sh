@@ -10,6 +10,7 @@ packages=(
   wine wine32:i386 wine64 xvfb xauth
   googletest libgtest-dev libmpfr-dev libgmp-dev libstb-dev
   zip unzip
+  make patch xz-utils nasm
 )
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(libbenchmark-dev libopencv-dev)
