@@ -3,7 +3,9 @@
 # runtime and vorlisk_64.dll for its 64-bit runtime, the script header that
 # picks between them, the help files, the samples, README.md, the Japanese
 # guide README_ja.md, LICENSE, the gallery picture and SHA256SUMS, all in one
-# folder vorlisk-<version>/.
+# folder vorlisk-<version>/. The samples lie beside the DLLs and the header,
+# so each compiles and runs where it lies, as the interpreter's editor
+# compiles a script from its own folder.
 #
 #   tools/release.sh                  build with the win32 and win64 presets, write dist/
 #   tools/release.sh --win32-dir DIR  take vorlisk.dll from the configured build DIR
@@ -14,8 +16,9 @@
 # must have the same. The help
 # files get it, and the date of the commit, in their %ver and %date fields.
 # The HSP text files get CRLF line ends, as the interpreter's tools on Windows
-# expect, and so does the Japanese guide (UTF-8 with a byte-order mark), for
-# Notepad. File times are the commit's, so the same commit gives the same zip.
+# expect (the Japanese help and the samples' comments are Shift_JIS, which its
+# editor reads), and so does the Japanese guide (UTF-8 with a byte-order mark),
+# for Notepad. File times are the commit's, so the same commit gives the same zip.
 set -euo pipefail
 export LC_ALL=C  # byte-wise text tools: the Japanese help is Shift_JIS
 cd "$(dirname "$0")/.."
@@ -75,7 +78,7 @@ help_date=$(date -u -d "@$epoch" +%Y/%m/%d)
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 dir="$stage/$name"
-mkdir -p "$dir/samples"
+mkdir -p "$dir"
 
 crlf() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
 
@@ -90,7 +93,7 @@ for hs in hsp/*.hs; do
   crlf "$stage/help.tmp" "$dir/$(basename "$hs")"
 done
 for sample in hsp/samples/*.hsp; do
-  crlf "$sample" "$dir/samples/$(basename "$sample")"
+  crlf "$sample" "$dir/$(basename "$sample")"
 done
 cp README.md LICENSE "$dir/"
 crlf README_ja.md "$dir/README_ja.md"

@@ -2,7 +2,8 @@
 // the runtime the script is compiled for and declare each of the DLL's
 // exports once, under its own name and with the type code its first argument
 // needs; the help must have a full record for each command; header,
-// help and samples must be plain ASCII and call only commands that exist; the
+// English help and the samples' code must be plain ASCII (the samples'
+// comments are Shift_JIS as well) and call only commands that exist; the
 // Japanese guide must be UTF-8 with a byte-order mark.
 #include <gtest/gtest.h>
 
@@ -75,6 +76,41 @@ void expect_ascii(const fs::path& relative) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80 || (c < 0x20 && c != '\n' && c != '\r' && c != '\t')) {
       ADD_FAILURE() << relative << ": byte " << i << " is not plain ASCII";
+      return;
+    }
+  }
+}
+
+// The code of a script: each line up to a comment (";" or "//" outside a
+// string). The samples' comments are in English and Shift_JIS Japanese; their
+// code and strings stay ASCII, so that every runtime shows the same bytes.
+std::string code_of(const std::string& script) {
+  std::string out;
+  for (const std::string& line : lines(script)) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      if (quoted) {
+        out += c;
+        if (c == '\\' && i + 1 < line.size()) out += line[++i];
+        else if (c == '"') quoted = false;
+        continue;
+      }
+      if (c == ';' || line.compare(i, 2, "//") == 0) break;
+      out += c;
+      quoted = c == '"';
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+void expect_ascii_code(const fs::path& relative) {
+  const std::string code = code_of(read(relative));
+  for (const char ch : code) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c >= 0x80 || (c < 0x20 && c != '\n' && c != '\t')) {
+      ADD_FAILURE() << relative << ": code outside comments is not plain ASCII";
       return;
     }
   }
@@ -341,7 +377,7 @@ TEST(ScriptFiles, AreAsciiAndCallOnlyExistingCommands) {
   const std::vector<fs::path> scripts = samples();
   EXPECT_FALSE(scripts.empty());
   for (const fs::path& p : scripts) {
-    expect_ascii(p);
+    expect_ascii_code(p);
     const std::string text = read(p);
     EXPECT_NE(text.find("#include \"vorlisk.as\""), std::string::npos) << p;
     expect_known_commands(p.string(), text, commands);
