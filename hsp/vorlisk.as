@@ -3,14 +3,17 @@
 ;
 ; Put vorlisk.dll and this file next to your script (or vorlisk.as in the
 ; interpreter's common folder) and write  #include "vorlisk.as"  at the top.
-; For the 64-bit runtime (hsp3_64), put vorlisk_64.dll there as well: this
-; header uses vorlisk_64.dll when the script is compiled for that runtime
-; (the 64-bit compiler defines _HSP64, the runtime's hsp3_64.as header
-; defines __hsp64__) and vorlisk.dll otherwise. The commands, their
-; arguments and their results are the same with either DLL.
+; For the 64-bit runtime (hsp3_64), put vorlisk_64.dll there as well and
+; start the script with the runtime's header, before this one:
+;     #include "hsp3_64.as"
+;     #include "vorlisk.as"
+; hsp3_64.as defines __hsp64__, from which this header picks vorlisk_64.dll
+; (vorlisk.dll otherwise). Included after this header, it comes too late:
+; vorlisk.dll stays picked, and the 64-bit runtime stops at the first
+; command with error 38. The commands, their arguments and their results are
+; the same with either DLL.
 ;
-; A 64-bit compiler that defines neither name: pick vorlisk_64.dll by hand
-; with
+; Without hsp3_64.as, pick vorlisk_64.dll by hand with
 ;     #define VORLISK_64
 ;     #include "vorlisk.as"
 ;
@@ -40,7 +43,9 @@
 #define __vorlisk_as__
 
 ; Which DLL: vorlisk_64.dll for the 64-bit runtime, vorlisk.dll otherwise.
-; #uselib names the DLL for every #func line after it.
+; #uselib names the DLL for every #func line after it. _HSP64 is honoured as a
+; precaution: the interpreter's compiler defines no such name, but one that
+; did would mean the 64-bit runtime.
 #ifdef _HSP64
 #define __vorlisk_64__
 #endif
@@ -61,9 +66,14 @@
 #uselib "vorlisk.dll"
 #endif
 
-; Each #func names its export unquoted, which the compiler turns into the
-; DLL's export name: _vk_<name>@16 up to 3.7, vk_<name> in newer 64-bit
-; compilers. vorlisk_64.dll exports both names, vorlisk.dll the first.
+; Each #func names its export unquoted: the compiler makes it the decorated
+; name _vk_<name>@16, and the runtime takes the result the old way (stat is
+; the returned value negated; a positive return is an error or a wait). A
+; quoted name with a type number ($0, $1, $2) is taken the old way too; only
+; a quoted name with named types (int, var, ...) would put the raw result in
+; stat. vorlisk_64.dll also exports the bare vk_<name>, a precaution for a
+; compiler that would not decorate the name; vorlisk.dll exports the
+; decorated names only.
 
 ; --- copy source -----------------------------------------------------------
 

@@ -12,13 +12,53 @@ unreleased
 %author
 the vorlisk developers
 %note
-Include vorlisk.as (#include "vorlisk.as") and keep vorlisk.dll next to the script or the interpreter.
-For the 64-bit runtime (hsp3_64), keep vorlisk_64.dll there as well: vorlisk.as uses vorlisk_64.dll when the script is compiled for that runtime (_HSP64 or __hsp64__ defined) and vorlisk.dll otherwise. The commands, their arguments and their results are the same with either DLL.
-A 64-bit compiler that defines neither name: write #define VORLISK_64 above #include "vorlisk.as".
+Include vorlisk.as (#include "vorlisk.as") and keep vorlisk.dll (vorlisk_64.dll for the 64-bit runtime) beside the script.
 %type
 Extension commands
 %port
 Win
+
+
+
+%index
+vorlisk
+About vorlisk: installing it, and the 64-bit runtime
+%group
+vorlisk overview
+%prm
+%inst
+vorlisk is a plug-in DLL with 24 commands: they copy and blend rectangles between the interpreter's screens, plot points, circles and ellipses, test rectangles for collision, give the distance between two points, read sine and cosine tables and a millisecond timer, and move pixels to and from the desktop.
+^
+Installing: keep vorlisk.dll and vorlisk.as beside the script, or put vorlisk.as into the interpreter's common folder and vorlisk.dll beside hsp3.exe. Write #include "vorlisk.as" at the top of the script. An executable made from the script needs vorlisk.dll beside it: a DLL cannot go into the executable's packed data. Put only one of vorlisk.hs and vorlisk_ja.hs into the hsphelp folder; with both, the help shows every command twice.
+^
+The 64-bit runtime (hsp3_64.exe) cannot load vorlisk.dll. Keep vorlisk_64.dll in the same places as well, and start the script with the runtime's header, before vorlisk.as:
+^p
+	#include "hsp3_64.as"
+	#include "vorlisk.as"
+^p
+hsp3_64.as defines __hsp64__, from which vorlisk.as picks vorlisk_64.dll. Included after vorlisk.as, it comes too late: vorlisk.dll stays picked, and the first command stops with error 38. Without hsp3_64.as, write #define VORLISK_64 above #include "vorlisk.as". The commands, their arguments and their results are the same with either DLL.
+^
+The commands that work on a buffer take the current buffer, the one selected with gsel, and use its pos, gmode and color. Each command reports in stat: 1 when a copy is refused, the result of vk_chkcollB, vk_chklen and vk_tickcountA, 0 otherwise. Draw with redraw 0 and show the result with redraw 1.
+^
+For those who write their own declarations: vorlisk.as declares each command as #func global vk_gcopyB vk_gcopyB $2. The unquoted name makes the compiler call the export _vk_gcopyB@16 and the runtime take the result the old way, as stat. A quoted name with a type number ($0, $1, $2) is taken the old way too; only a quoted name with named types (int, var, ...) would put the raw result (-1 for 1) in stat. vorlisk_64.dll also exports each command under the bare name vk_gcopyB, as a precaution for a compiler that would not decorate the name; vorlisk.as also honours _HSP64, as a precaution for a compiler that would define it (the interpreter's compiler always decorates an unquoted name and defines no _HSP64).
+%sample
+	#include "vorlisk.as"
+	buffer 1, 64, 64                // the sprite: black is transparent
+	color 0, 0, 0 : boxf
+	color 255, 160, 0 : circle 0, 0, 64, 64
+	gsel 0                          // the window: the destination
+	color 40, 60, 120 : boxf
+	redraw 0
+	gsel 1 : vk_gcopyA 0, 0         // source: buffer 1, from (0, 0)
+	gsel 0 : pos 100, 80 : gmode 2  // where the copy goes, and the copy mode
+	vk_algcopyB 64, 64, 128         // a half-transparent sprite
+	redraw 1
+	stop
+%href
+vk_gcopyA
+vk_gcopyB
+gsel
+redraw
 
 
 
@@ -59,6 +99,8 @@ A negative origin is clipped: the columns left of the source and the rows above 
 vk_gcopyB
 vk_scgcopyB
 gsel
+gcopy
+redraw
 
 
 
@@ -120,6 +162,8 @@ vk_gcopyA
 vk_algcopyB
 gmode
 pos
+gcopy
+redraw
 
 
 
@@ -162,6 +206,8 @@ gmode 3 or above: nothing drawn, stat 0. stat 1 when the call is refused: as for
 vk_gcopyA
 vk_adgcopyB
 vk_gcopyB
+gcopy
+redraw
 
 
 
@@ -206,6 +252,8 @@ Other refusals (stat 1) as for vk_gcopyB.
 vk_gcopyA
 vk_scgcopyB
 vk_gcopyB
+gcopy
+redraw
 
 
 
@@ -249,6 +297,8 @@ Worked values: 200 over 100 gives 150 at rate 128, 125 at 64, 175 at 192.
 vk_gcopyA
 vk_gcopyB
 vk_bcgcopyB
+gcopy
+redraw
 
 
 
@@ -290,6 +340,8 @@ Worked values: 200 + 50 gives 250, 200 + 100 gives 255, 10 - 50 gives 0.
 vk_gcopyA
 vk_algcopyB
 vk_gcopyB
+gcopy
+redraw
 
 
 
@@ -328,6 +380,8 @@ Worked values: 128 x 200 gives 200, 64 x 100 gives 50, 255 x 100 gives 199, 255 
 vk_gcopyA
 vk_gcopyB
 vk_andgcopyB
+gcopy
+redraw
 
 
 
@@ -364,6 +418,8 @@ AND with a black-on-white mask followed by OR of a black-surrounded sprite is th
 vk_orgcopyB
 vk_notgcopyB
 vk_gcopyA
+gcopy
+redraw
 
 
 
@@ -398,6 +454,8 @@ vk_orgcopyB does not look at gmode: it draws in every copy mode, gmode 3 and abo
 vk_andgcopyB
 vk_notgcopyB
 vk_gcopyA
+gcopy
+redraw
 
 
 
@@ -428,6 +486,8 @@ The destination is not read. gmode 2 skips black source pixels (instead of turni
 vk_andgcopyB
 vk_orgcopyB
 vk_gcopyA
+gcopy
+redraw
 
 
 

@@ -302,7 +302,8 @@ Help parse_help(const std::string& text) {
 
 bool blank(const std::string& s) { return s.find_first_not_of(" \t\n") == std::string::npos; }
 
-// One help source: the file tags, and one full record for each command.
+// One help source: the file tags, one overview record and one full record
+// for each command.
 void expect_full_help(const fs::path& file) {
   SCOPED_TRACE(file.string());
   const std::set<std::string> commands = exported_commands();
@@ -315,19 +316,26 @@ void expect_full_help(const fs::path& file) {
       std::string::npos)
       << "%note must say to include vorlisk.as";
 
+  // Besides the commands, one overview record under the DLL's own name, which
+  // has no parameters.
+  std::string dll = help.header.count("dll") ? help.header.at("dll") : "";
+  dll.erase(dll.find_last_not_of(" \t\n") + 1);
   std::map<std::string, int> seen;
   for (const HelpRecord& r : help.records) {
     ++seen[r.keyword];
-    EXPECT_TRUE(commands.count(r.keyword)) << "record for unknown keyword " << r.keyword;
+    const bool overview = r.keyword == dll;
+    EXPECT_TRUE(overview || commands.count(r.keyword)) << "record for unknown keyword " << r.keyword;
     EXPECT_FALSE(r.title.empty()) << r.keyword << " has no title";
     for (const char* tag : {"group", "prm", "inst", "sample", "href"}) {
+      if (overview && std::string(tag) == "prm") continue;
       const auto f = r.fields.find(tag);
       EXPECT_TRUE(f != r.fields.end() && !blank(f->second)) << r.keyword << ": %" << tag;
     }
     if (r.fields.count("sample")) {
       const std::string& sample = r.fields.at("sample");
       EXPECT_NE(sample.find("#include \"vorlisk.as\""), std::string::npos) << r.keyword;
-      EXPECT_NE(sample.find(r.keyword), std::string::npos) << r.keyword << ": sample skips it";
+      if (!overview)
+        EXPECT_NE(sample.find(r.keyword), std::string::npos) << r.keyword << ": sample skips it";
       expect_known_commands(r.keyword + " sample", sample, commands);
     }
     if (r.fields.count("href")) {
@@ -340,6 +348,10 @@ void expect_full_help(const fs::path& file) {
   }
   for (const std::string& command : commands)
     EXPECT_EQ(seen[command], 1) << command << " has " << seen[command] << " records";
+  EXPECT_EQ(seen[dll], 1) << "overview records (%index " << dll << ")";
+  // The interpreter's own help files keep %note to one line.
+  const std::string note = help.header.count("note") ? help.header.at("note") : "";
+  EXPECT_EQ(std::count(note.begin(), note.end(), '\n'), 1) << "%note is not one line";
 }
 
 // Every help source in hsp/: the English one and its translations.
