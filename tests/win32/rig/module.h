@@ -32,8 +32,9 @@ inline constexpr uint32_t kStackPhases[] = {0, 16};
 // The module under test: vorlisk.dll or vorlisk_64.dll.
 inline constexpr const char* kDllFile = kWin64 ? "vorlisk_64.dll" : "vorlisk.dll";
 
-// The name the host asks for: "_vk_<name>@16" from the 32-bit module, the bare
-// "vk_<name>" from the 64-bit one (which also exports the first).
+// The name the rig calls: "_vk_<name>@16" in the 32-bit module, the bare
+// "vk_<name>" in the 64-bit one (which also exports the first, the name the
+// interpreter's compiler asks for).
 std::string export_name(const char* command);
 std::string decorated_name(const char* command);
 
