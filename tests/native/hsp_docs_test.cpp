@@ -382,7 +382,7 @@ TEST(Help, TagsStartLinesOnlyWhereTheyAreMeant) {
   }
 }
 
-TEST(ScriptFiles, AreAsciiAndCallOnlyExistingCommands) {
+TEST(ScriptFiles, KeepTheirCodeAsciiAndCallOnlyExistingCommands) {
   const std::set<std::string> commands = exported_commands();
   expect_ascii("hsp/vorlisk.as");
   expect_ascii("hsp/vorlisk.hs");
