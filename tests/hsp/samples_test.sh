@@ -133,8 +133,15 @@ elif [[ -n "$reference" ]]; then
   if [[ ! -f "$reference" ]]; then
     fail "no $reference to compare with: run the other runtime's samples test first"
   elif ! cmp -s "$reference" "$picture"; then
-    fail "the blends.hsp window in $runtime differs from $reference:"
-    cmp "$reference" "$picture" | head -n 1 | sed 's/^/    /'
+    # The first differing byte as a pixel: a 640 x 480 24-bit bitmap stores
+    # its rows bottom-up after a 54-byte header.
+    byte=$({ cmp "$reference" "$picture" 2>/dev/null || true; } | awk '{ sub(",", "", $5); print $5 }')
+    where="byte $byte"
+    if [[ -n "$byte" ]] && ((byte > 54 && $(stat -c %s "$picture") == 54 + 640 * 480 * 3)); then
+      pixel=$(((byte - 1 - 54) / 3))
+      where="pixel ($((pixel % 640)), $((479 - pixel / 640)))"
+    fi
+    fail "the blends.hsp window in $runtime differs from $reference, first at $where"
   fi
 fi
 
