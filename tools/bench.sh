@@ -3,7 +3,8 @@
 # every level the CPU has (with OpenCV for comparison), and the real DLLs,
 # 32-bit and 64-bit, under Wine. Each program runs several times in separate processes, taken
 # in turn; the medians go into one table, printed and written to
-# bench/results.md. A measurement only: never a test, never a gate.
+# bench/results.md; then the benchmark in the real interpreter
+# (bench/hsp/run.sh). A measurement only: never a test, never a gate.
 #
 #   tools/bench.sh [RUNS]          RUNS defaults to 5
 #   VK_BENCH_MIN_TIME=0.1          seconds per native case and run
@@ -68,3 +69,7 @@ build/bench-native/bench/report/vorlisk_bench_report \
   --info="date=$(date -u +%Y-%m-%d)" \
   --info="commit=$commit" \
   "${inputs[@]}" | tee bench/results.md
+
+# The same copies in the real interpreter, against its own gcopy (its table:
+# bench/hsp/results.md).
+bash bench/hsp/run.sh "$runs" build/bench-win32/vorlisk.dll build/bench-win64/vorlisk_64.dll

@@ -2,8 +2,9 @@
 # The release archive: built by tools/release.sh from a 32-bit and a 64-bit
 # build, it holds exactly the files a script author needs, their checksums
 # match, both DLLs are the ones built there, each for its architecture and
-# with a version resource that names that file and the project version, and
-# the help files carry the project version. The text files are as the
+# with a version resource that names that file (OriginalFilename), the module
+# (InternalName: the file name without .dll) and the project version, and the
+# help files carry the project version. The text files are as the
 # interpreter's tools on Windows read them: CRLF line ends, the Japanese help
 # and the samples' comments in Shift_JIS (code page 932), and both help files
 # describing each command with the same syntax and the same sample code.
@@ -94,6 +95,8 @@ for i in 0 1; do
   [[ "$got" == "$machine" ]] || fail "$dll is for machine $got, not $machine"
   original=$(version_string "$dir/$dll" OriginalFilename)
   [[ "$original" == "$dll" ]] || fail "$dll: OriginalFilename is '$original'"
+  internal=$(version_string "$dir/$dll" InternalName)
+  [[ "$internal" == "${dll%.dll}" ]] || fail "$dll: InternalName is '$internal', not ${dll%.dll}"
   file_version=$(version_string "$dir/$dll" FileVersion)
   [[ "$file_version" == "$version" ]] || fail "$dll: FileVersion is '$file_version', not $version"
 done

@@ -14,6 +14,9 @@ namespace {
 #ifndef VK_PROJECT_VERSION
 #error "VK_PROJECT_VERSION must be the project version, for example \"0.1.0\""
 #endif
+#ifndef VK_DLL_NAME
+#error "VK_DLL_NAME must be the module's name without .dll, for example \"vorlisk\""
+#endif
 #ifndef VK_DLL_FILE
 #error "VK_DLL_FILE must be the module's file name, for example \"vorlisk.dll\""
 #endif
@@ -81,6 +84,7 @@ TEST(VersionResource, StringsNameTheModuleAndItsVersion) {
   EXPECT_EQ(string_value(block, "ProductVersion"), VK_PROJECT_VERSION);
   EXPECT_EQ(string_value(block, "ProductName"), "vorlisk");
   EXPECT_EQ(string_value(block, "OriginalFilename"), VK_DLL_FILE);
+  EXPECT_EQ(string_value(block, "InternalName"), VK_DLL_NAME);
   EXPECT_NE(string_value(block, "FileDescription").find("HSP"), std::string::npos);
 }
 

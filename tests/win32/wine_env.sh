@@ -58,6 +58,16 @@ case "$cmd" in
     fi
     load_display
     wineboot -i >"$state/wineboot.log" 2>&1 || true
+    # A crash ends the process at once instead of waiting in the crash
+    # debugger (a test then fails in seconds, not at its timeout); and
+    # windows are not handed to a window manager, which Xvfb lacks and Wine
+    # would wait for at every exit.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+      >>"$state/wineboot.log" 2>&1
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger \
+      /t REG_SZ /d '' /f >>"$state/wineboot.log" 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+      >>"$state/wineboot.log" 2>&1
     wineserver -w || true
     echo "$WINEARCH wine prefix $WINEPREFIX on display $DISPLAY"
     ;;
