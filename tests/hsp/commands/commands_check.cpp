@@ -2,9 +2,10 @@
 //
 //   commands_check pool DIR     writes DIR/pool.bin, the bytes the script
 //                               loads into its buffers
-//   commands_check verify DIR   reads DIR/trace.txt and DIR/snap.bin (see
+//   commands_check verify DIR [COMMAND...]
+//                               reads DIR/trace.txt and DIR/snap.bin (see
 //                               trace.as) and checks every call the script
-//                               made
+//                               made, and that it called each COMMAND
 //
 // Each command that works on pixels or values alone is computed again here
 // by the module's portable code at the scalar level, from the bytes the
@@ -112,8 +113,9 @@ class Checker {
     state_->row_table = vk::copy::simd::row_table_for(vk::copy::simd::Level::kScalar);
   }
 
-  // Checks every event; prints each fault and a summary. True when none.
-  bool run() {
+  // Checks every event and that each of `required` was called; prints each
+  // fault and a summary. True when none.
+  bool run(const std::vector<std::string>& required) {
     if (events_.empty() || events_.back().kind != "end") {
       fail(events_.empty() ? 0 : events_.back().line, "trace", "the script did not reach its end");
     }
@@ -127,6 +129,11 @@ class Checker {
       } else if (e.kind == "hsp") {
         check_hsp(e, before);
       }
+    }
+    for (const std::string& name : required) {
+      bool called = false;
+      for (const Event& e : events_) called = called || (e.kind == "vk" && e.name == name);
+      if (!called) fail(0, name, "never called");
     }
     std::printf(
         "%d calls: %d computed again, %d ticks, %d desktop, %d GDI; %d equal pairs; %d faults\n",
@@ -332,8 +339,9 @@ class Checker {
     const int32_t w = std::min(b->window_width, b->width),
                   h = std::min(b->window_height, b->height);
     const size_t stride = b->stride();
-    auto pixel_at = [&](const uint8_t* bytes, int32_t i, int32_t j) {
-      return bytes + (static_cast<size_t>(b->height) - 1 - j) * stride + 3 * static_cast<size_t>(i);
+    // Picture (i, j) in the bottom-up rows.
+    auto pixel_at = [&](int32_t i, int32_t j) {
+      return (static_cast<size_t>(b->height) - 1 - j) * stride + 3 * static_cast<size_t>(i);
     };
     auto key = [](int32_t sx, int32_t sy) {
       return (static_cast<uint64_t>(static_cast<uint32_t>(sx)) << 32) | static_cast<uint32_t>(sy);
@@ -341,7 +349,7 @@ class Checker {
     if (e.name == "vk_dispdraw") {
       for (int32_t j = 0; j < h; ++j)
         for (int32_t i = 0; i < w; ++i) {
-          const uint8_t* s = pixel_at(bytes_of(*p), i, j);
+          const uint8_t* s = bytes_of(*p) + pixel_at(i, j);
           screen_[key(x + i, y + j)] = {s[0], s[1], s[2]};
         }
       check_unchanged(e, before, -1);
@@ -353,9 +361,9 @@ class Checker {
     size_t known = 0;
     for (int32_t j = 0; j < h; ++j)
       for (int32_t i = 0; i < w; ++i) {
-        uint8_t* d = const_cast<uint8_t*>(pixel_at(want.data(), i, j));
+        uint8_t* d = want.data() + pixel_at(i, j);
         auto it = screen_.find(key(x + i, y + j));
-        const uint8_t* got = pixel_at(bytes_of(*b), i, j);
+        const uint8_t* got = bytes_of(*b) + pixel_at(i, j);
         for (int c = 0; c < 3; ++c) d[c] = it != screen_.end() ? it->second[c] : got[c];
         known += it != screen_.end();
       }
@@ -420,8 +428,8 @@ bool parse_trace(const std::string& path, size_t snap_bytes, std::vector<Event>&
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s pool|verify DIR\n", argv[0]);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s pool DIR | verify DIR [COMMAND...]\n", argv[0]);
     return 2;
   }
   const std::string mode = argv[1], dir = argv[2];
@@ -439,5 +447,5 @@ int main(int argc, char** argv) {
   }
   if (!parse_trace(dir + "/trace.txt", snap.size(), events)) return 1;
   Checker checker(std::move(events), std::move(snap), make_pool());
-  return checker.run() ? 0 : 1;
+  return checker.run(std::vector<std::string>(argv + 3, argv + argc)) ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 ;
 ; Every event (a vorlisk command, or something the interpreter itself did
 ; to the buffers) adds one entry to trace.txt and, to snap.bin, the bytes of
-; every traced buffer as they stand after it. A entry reads
+; every traced buffer as they stand after it. An entry reads
 ;   kind name a1 a2 a3 a4 stat cur offset count
 ; and then, for each traced buffer, in the order of its bytes at `offset`:
 ;   id width height palette window_width window_height cx cy gmode color
