@@ -1,27 +1,22 @@
 #!/usr/bin/env bash
 # One command script in the real interpreter, then its check:
-#   run_script.sh HSP_DIR RUNTIME WINE_ENV STATE CHECKER WORK DLL HEADER SCRIPT
-#                 32|64 COMMAND...
-# compiles SCRIPT (with the header, trace.as and the DLL beside it in WORK)
-# as a script author does, runs it in RUNTIME (hsp3.exe, hsp3utf.exe or
-# hsp3_64.exe of HSP_DIR) and checks what it traced, and that it called each
-# COMMAND. With 64, the script is compiled through a wrapper that stands in
-# for the 64-bit runtime's header.
+#   run_script.sh STATE RUNTIME CHECKER WORK DLL_DIR SCRIPT 32|64 COMMAND...
+# copies SCRIPT, trace.as and DLL_DIR's header and DLLs into WORK, writes the
+# starting pixels there, compiles and runs SCRIPT in RUNTIME through
+# hsp_script.sh (VK_HSP_DIR in the environment), then checks what it traced
+# and that it called each COMMAND. With 64, the script is compiled through a
+# wrapper that stands in for the 64-bit runtime's header.
 # Exits 77 (skipped) when the interpreter has not been built.
 set -euo pipefail
 
-hsp=$1 runtime=$2 wine_env=$3 state=$4 checker=$5 work=$6 dll=$7 header=$8 script=$9
-bits=${10}
-shift 10
-
-if [[ ! -x "$hsp/hspcmp" || ! -f "$hsp/$runtime" || ! -d "$hsp/common" ]]; then
-  echo "SKIP: no interpreter in $hsp (build it with openhsp/build.sh, or set VK_HSP_DIR)"
-  exit 77
-fi
+state=$1 runtime=$2 checker=$3 work=$4 dll_dir=$5 script=$6 bits=$7
+shift 7
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+wine_env=$here/../../win32/wine_env.sh
 
 rm -rf "$work"
 mkdir -p "$work"
-cp "$script" "$(dirname "$script")/trace.as" "$header" "$dll" "$work/"
+cp "$script" "$here/trace.as" "$dll_dir"/* "$work/"
 main=$(basename "$script")
 if [[ "$bits" == 64 ]]; then
   printf '#define __hsp64__\n#include "%s"\n' "$main" >"$work/main64.hsp"
@@ -31,16 +26,11 @@ cd "$work"
 
 bash "$wine_env" run "$state" "$checker" pool .
 
-if ! "$hsp/hspcmp" -d --compath="$hsp/common/" "$main" >compile.log 2>&1; then
-  cat compile.log
-  echo "FAIL: $main does not compile"
-  exit 1
-fi
-
 rc=0
-timeout 120 bash "$wine_env" run "$state" "$hsp/$runtime" "${main%.hsp}.ax" >run.log 2>&1 || rc=$?
+bash "$here/../hsp_script.sh" "$state" "$runtime" "$work/$main" 120 >run.log 2>&1 || rc=$?
 if [[ $rc -ne 0 ]]; then
   cat run.log
+  [[ $rc -eq 77 ]] && exit 77
   echo "FAIL: $runtime ${main%.hsp}.ax exits $rc"
   exit 1
 fi
