@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The samples as a script author runs them: every SAMPLES_DIR/*.hsp is
-# compiled in one folder with the header and both DLLs beside it (for the
+# compiled in a copy of its folder, with the header and both DLLs beside it (for the
 # 64-bit runtime through a wrapper that includes a stand-in for its
 # hsp3_64.as, which defines __hsp64__) and started in RUNTIME. Each must still
 # be running, with no error, after a few seconds (the samples loop or wait
@@ -39,8 +39,11 @@ sources=("$samples"/*.hsp)
 
 rm -rf "$work"
 mkdir -p "$work"
-cp "${sources[@]}" "$work/"
-cp "$dlls/vorlisk.as" "$dlls/vorlisk.dll" "$dlls/vorlisk_64.dll" "$work/"
+# The samples' folder as it is (an unpacked release archive holds the header
+# and both DLLs beside the samples), then DLL_DIR's files where it is another.
+cp -r "$samples"/. "$work/"
+[[ "$(realpath "$dlls")" == "$(realpath "$samples")" ]] ||
+  cp "$dlls/vorlisk.as" "$dlls/vorlisk.dll" "$dlls/vorlisk_64.dll" "$work/"
 
 # What each run compiles: the sample itself, or a wrapper for the 64-bit
 # runtime; blends.hsp also through the wrapper that keeps its picture.
