@@ -21,6 +21,12 @@ struct FastWindow {
   size_t block = 1;
 };
 
+// How the transparent rows treat steps whose pixels are all black. The module
+// runs kSkipping: each row decides from the row above whether to skip them.
+// kBranchFree works every step through its mask, without a branch on the
+// picture; tests and benchmarks run it beside kSkipping on the same picture.
+enum class TransparentRows { kSkipping, kBranchFree };
+
 // Each operation's fast rows by variant; fn null: the scalar row only.
 using RowSlots = FastWindow[kOpCount][2];
 
