@@ -4,7 +4,9 @@
 // QueryPerformanceCounter against one memcpy of the same bytes in this
 // process. The module runs at the level it picks. The same cases also run
 // through the linked core with each level forced, in the module's own code
-// (32-bit or 64-bit).
+// (32-bit or 64-bit). At 1920x1080 and for the sprites, each transparent
+// case is also timed against the core's branch-free transparent rows at the
+// same level, batch for batch in turn.
 //
 //   vorlisk_bench_win32 [--dll=PATH] [--out=FILE] [--batch=SECONDS]
 //                       [--size=NAME] [--command=NAME]
@@ -138,10 +140,43 @@ double seconds_per_call(const std::function<void()>& f) {
   return batches[2];
 }
 
+// Seconds per call of f and of g, timed in alternate batches of the same
+// number of calls, and the median over the pairs of f's batch over g's.
+struct Paired {
+  double f, g, ratio;
+};
+Paired paired_seconds(const std::function<void()>& f, const std::function<void()>& g) {
+  f(), g();
+  int64_t n = 1;
+  for (;;) {
+    const double t0 = now();
+    for (int64_t i = 0; i < n; ++i) f(), barrier();
+    const double t = now() - t0;
+    if (t >= g_batch || n >= (int64_t{1} << 30)) break;
+    const double want = t > 0 ? n * g_batch * 1.2 / t : n * 10.0;
+    n = std::max(n + 1, std::min(n * 10, static_cast<int64_t>(want)));
+  }
+  constexpr int kPairs = 7;
+  std::array<double, kPairs> tf, tg, ratio;
+  for (int k = 0; k < kPairs; ++k) {
+    double t0 = now();
+    for (int64_t i = 0; i < n; ++i) f(), barrier();
+    tf[k] = (now() - t0) / static_cast<double>(n);
+    t0 = now();
+    for (int64_t i = 0; i < n; ++i) g(), barrier();
+    tg[k] = (now() - t0) / static_cast<double>(n);
+    ratio[k] = tf[k] / tg[k];
+  }
+  for (auto* a : {&tf, &tg, &ratio}) std::sort(a->begin(), a->end());
+  return {tf[kPairs / 2], tg[kPairs / 2], ratio[kPairs / 2]};
+}
+
+// A level's core as the module runs it, and with branch-free transparent
+// rows.
 struct LevelState {
   simd::Level level;
   std::string name;
-  std::unique_ptr<ModuleState> state;
+  std::unique_ptr<ModuleState> state, branch_free;
 };
 
 int run(const std::string& dll_path, std::FILE* out) {
@@ -152,8 +187,10 @@ int run(const std::string& dll_path, std::FILE* out) {
   std::vector<LevelState> levels;
   for (simd::Level level : simd::kLevels) {
     if (!simd::cpu_supports(level)) continue;
-    LevelState ls{level, simd::level_name(level), std::make_unique<ModuleState>()};
+    LevelState ls{level, simd::level_name(level), std::make_unique<ModuleState>(),
+                  std::make_unique<ModuleState>()};
     ls.state->row_table = simd::row_table_for(level);
+    ls.branch_free->row_table = simd::row_table_for(level, simd::TransparentRows::kBranchFree);
     levels.push_back(std::move(ls));
   }
 
@@ -182,10 +219,11 @@ int run(const std::string& dll_path, std::FILE* out) {
     // after the last: each group's ratio uses the two around it.
     std::vector<double> memcpy_times;
 
+    // Ratios to the branch-free rows: 0 where not timed.
     struct Timed {
       std::string row;
-      double dll;
-      std::vector<double> levels;
+      double dll, dll_branch_free = 0;
+      std::vector<double> levels, branch_free;
     };
     std::vector<Timed> timed;
     for (const Command& c : kCommands) {
@@ -193,21 +231,42 @@ int run(const std::string& dll_path, std::FILE* out) {
       const Export fn = dll.get(c.name);
       const PortableFn pfn = portable(c.name);
       for (size_t m = 0; m < kModes.size(); ++m) {
+        if (!measured(z, kModes[m])) continue;
         memcpy_times.push_back(time_memcpy());
         const HostRecord s(src[m]);
         const HostRecord d(dst, z.dst_x, z.dst_y, kModes[m].copy_mode);
         const uintptr_t w = slot(z.w()), h = slot(z.h()), arg = slot(c.arg);
-        Timed t{Results::row(c.label, kModes[m].name, z.name), 0, {}};
-        t.dll = seconds_per_call([&] {
+        Timed t{Results::row(c.label, kModes[m].name, z.name), 0, 0, {}, {}};
+        const auto dll_call = [&] {
           gcopyA(s.arg(), 0, 0, 0);
           fn(d.arg(), w, h, arg);
-        });
+        };
+        auto core_call = [&](ModuleState& st) {
+          return [&, p = &st] {
+            commands::vk_gcopyA(*p, s.get(), 0, 0, 0);
+            pfn(*p, d.get(), z.w(), z.h(), c.arg);
+          };
+        };
+        // Transparent rows against their branch-free variant at the same
+        // level: the DLL at the level it picks, and each level of the core.
+        const bool pair = z.paired() && kModes[m].copy_mode == 2 && c.reads_copy_mode;
+        LevelState& best = levels.back();
+        if (pair) {
+          const Paired p = paired_seconds(dll_call, core_call(*best.branch_free));
+          t.dll = p.f;
+          t.dll_branch_free = p.ratio;
+        } else {
+          t.dll = seconds_per_call(dll_call);
+        }
         for (LevelState& ls : levels) {
-          ModuleState& st = *ls.state;
-          t.levels.push_back(seconds_per_call([&] {
-            commands::vk_gcopyA(st, s.get(), 0, 0, 0);
-            pfn(st, d.get(), z.w(), z.h(), c.arg);
-          }));
+          if (pair && ls.level != simd::Level::kScalar) {
+            const Paired p = paired_seconds(core_call(*ls.state), core_call(*ls.branch_free));
+            t.levels.push_back(p.f);
+            t.branch_free.push_back(p.ratio);
+          } else {
+            t.levels.push_back(seconds_per_call(core_call(*ls.state)));
+            t.branch_free.push_back(0);
+          }
         }
         timed.push_back(std::move(t));
       }
@@ -222,8 +281,12 @@ int run(const std::string& dll_path, std::FILE* out) {
       const double mc = (memcpy_times[g] + memcpy_times[g + 1]) / 2;
       const double scalar = t.levels.empty() ? 0.0 : t.levels[0];
       results.copy_case(t.row, "dll", t.dll, z.pixels(), mc, scalar);
+      if (t.dll_branch_free > 0) results.value(t.row, "dll", "x_branch_free", t.dll_branch_free);
       for (size_t i = 0; i < levels.size(); ++i) {
         results.copy_case(t.row, levels[i].name, t.levels[i], z.pixels(), mc, i == 0 ? 0 : scalar);
+        if (t.branch_free[i] > 0) {
+          results.value(t.row, levels[i].name, "x_branch_free", t.branch_free[i]);
+        }
       }
     }
     std::fprintf(stderr, "%s done\n", z.name);
