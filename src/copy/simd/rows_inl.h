@@ -168,11 +168,13 @@ constexpr size_t kUnitBytes = kUnitSteps * kStepBytes;
 // Skipping saves a unit's work for each black unit and pays a mispredicted
 // branch at either end of each run of them; such a branch waits for the
 // unit's loads and costs about as much as kRunCost units of work. What a row
-// found is its gain: black units less kRunCost for each run.
+// found is its gain: black units less kRunCost for each run, except a run
+// that starts the row (where the row's first test finds it), so that a row
+// all black gains every unit.
 constexpr int32_t kRunCost = 4;
 struct Gain {
   int32_t gain = 0;
-  bool before = false;  // whether the unit before was black
+  bool before = true;  // whether the unit before was black, or the row starts
   // Branch-free: the count compiles to flag arithmetic.
   [[gnu::always_inline]] void add(bool black) {
     const int32_t b = black, starts = b & ~static_cast<int32_t>(before);
