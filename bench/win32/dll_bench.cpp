@@ -9,10 +9,11 @@
 // same level, batch for batch in turn.
 //
 //   vorlisk_bench_win32 [--dll=PATH] [--out=FILE] [--batch=SECONDS]
-//                       [--size=NAME] [--command=NAME]
+//                       [--size=NAME] [--command=NAME] [--mode=NAME]
 //
-// --size and --command keep only the cases of that size (640x480, ...) or
-// command (gcopyB, ...), for quick looks at one part of the table.
+// --size, --command and --mode keep only the cases of that size (640x480,
+// ...), command (gcopyB, ...) or mode (opaque, ...), for quick looks at one
+// part of the table or to compare one part with another build's module.
 
 #include <windows.h>
 
@@ -105,7 +106,7 @@ class Dll {
 inline void barrier() { __asm__ __volatile__("" ::: "memory"); }
 
 double g_batch = 0.01;
-std::string g_only_size, g_only_command;
+std::string g_only_size, g_only_command, g_only_mode;
 
 double now() {
   static const double freq = [] {
@@ -232,6 +233,7 @@ int run(const std::string& dll_path, std::FILE* out) {
       const PortableFn pfn = portable(c.name);
       for (size_t m = 0; m < kModes.size(); ++m) {
         if (!measured(z, kModes[m])) continue;
+        if (!g_only_mode.empty() && g_only_mode != kModes[m].name) continue;
         memcpy_times.push_back(time_memcpy());
         const HostRecord s(src[m]);
         const HostRecord d(dst, z.dst_x, z.dst_y, kModes[m].copy_mode);
@@ -293,7 +295,7 @@ int run(const std::string& dll_path, std::FILE* out) {
   }
 
   // The driver's own cost and the circle belong to no size or command.
-  const bool filtered = !g_only_size.empty() || !g_only_command.empty();
+  const bool filtered = !g_only_size.empty() || !g_only_command.empty() || !g_only_mode.empty();
 
   // The driver's own cost: a call whose window is empty.
   if (!filtered) {
@@ -363,10 +365,12 @@ int main(int argc, char** argv) {
       vk::bench::g_only_size = argv[i] + 7;
     } else if (std::strncmp(argv[i], "--command=", 10) == 0) {
       vk::bench::g_only_command = argv[i] + 10;
+    } else if (std::strncmp(argv[i], "--mode=", 7) == 0) {
+      vk::bench::g_only_mode = argv[i] + 7;
     } else {
       std::fprintf(stderr,
                    "usage: %s [--dll=PATH] [--out=FILE] [--batch=SECONDS] [--size=NAME] "
-                   "[--command=NAME]\n",
+                   "[--command=NAME] [--mode=NAME]\n",
                    argv[0]);
       return 2;
     }
