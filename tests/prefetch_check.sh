@@ -29,10 +29,10 @@ for obj in "$@"; do
   }
   grep -q $'^[1-9][0-9]*\t.*window<false' <<<"$report" ||
     fail "no opaque window prefetches"
-  far=$(grep -c $'\t.*_row<true' <<<"$report" || true)
+  far=$(grep -Ec $'\t.*_rows?<true' <<<"$report" || true)
   [[ $far -gt 0 ]] || fail "no far transparent rows found"
-  if grep $'^0\t.*_row<true' <<<"$report" >&2; then fail "far rows above without prefetches"; fi
-  if grep $'^[1-9][0-9]*\t.*_row<false' <<<"$report" >&2; then fail "near rows above prefetch"; fi
+  if grep -E $'^0\t.*_rows?<true' <<<"$report" >&2; then fail "far rows above without prefetches"; fi
+  if grep -E $'^[1-9][0-9]*\t.*_rows?<false' <<<"$report" >&2; then fail "near rows above prefetch"; fi
   [[ $ok -eq 0 ]] || echo "$(basename "$obj"): $far far rows, all prefetching"
 done
 [[ $checked -eq 3 ]] || { echo "expected 3 row objects, found $checked" >&2; status=1; }

@@ -193,11 +193,9 @@ template <bool kFar>
 
 // Steps, then at most one lone block; every step through its mask, without
 // a branch on the picture. kCount: it also finds the row's gain, without one.
-// The rows are out of line: inlined together into one window loop, each was
-// compiled with fewer registers and ran about a tenth slower.
 template <bool kFar, bool kCount, class K>
-[[gnu::noinline]] int32_t branch_free_row(const K& k, const uint8_t* src, uint8_t* dst,
-                                          size_t pixels) {
+[[gnu::always_inline]] inline int32_t branch_free_row(const K& k, const uint8_t* src, uint8_t* dst,
+                                                      size_t pixels) {
   const size_t steps = pixels / kStepPixels;
   const bool block = kStepIsTwoBlocks && pixels % kStepPixels != 0;
   Gain g;
@@ -251,8 +249,8 @@ template <bool kFar, bool kCount, class K>
 // mispredict about once at either end of a run. Finds the row's gain as
 // branch_free_row does.
 template <bool kFar, class K>
-[[gnu::noinline]] int32_t skipping_row(const K& k, const uint8_t* src, uint8_t* dst,
-                                       size_t pixels) {
+[[gnu::always_inline]] inline int32_t skipping_row(const K& k, const uint8_t* src, uint8_t* dst,
+                                                   size_t pixels) {
   const size_t steps = pixels / kStepPixels;
   const bool block = kStepIsTwoBlocks && pixels % kStepPixels != 0;
   if constexpr (kStepIsTwoBlocks) {
@@ -333,33 +331,68 @@ class SkipChoice {
   bool skip_ = false;
 };
 
+// The window's rows are walked by loops of one kind of row each, each loop
+// out of line: with the kinds of row inlined together into one loop, each
+// was compiled with fewer registers and ran about a tenth slower, and a call
+// for every row costs a small sprite about as much. A row is a pointer pair.
+struct RowAt {
+  const uint8_t* src;
+  uint8_t* dst;
+  size_t pixels, rows;
+  ptrdiff_t src_stride, dst_stride;
+  void next() { src -= src_stride, dst -= dst_stride; }
+};
+
+// Counting costs a branch-free row of a cheap kernel about a tenth of its
+// time, so only every kCountEvery-th branch-free row counts, the window's
+// first among them; the rows between keep the choice.
+constexpr size_t kCountEvery = 8;
+
+template <bool kFar, class K>
+[[gnu::noinline]] int32_t counting_row(const K& k, const RowAt& at) {
+  return branch_free_row<kFar, true>(k, at.src, at.dst, at.pixels);
+}
+
+// Branch-free rows from row r on until a counting row chooses to skip, or
+// every row when kCounts is false; returns the row after the last.
+template <bool kFar, bool kCounts, class K>
+[[gnu::noinline]] size_t branch_free_rows(const K& k, RowAt& at, size_t r, SkipChoice& choice) {
+  while (r < at.rows) {
+    if constexpr (kCounts) {
+      choice.after(counting_row<kFar>(k, at), at.pixels);
+      at.next();
+      if (choice.skip()) return r + 1;
+      ++r;
+    }
+    for (size_t j = kCounts ? 1 : 0; j < kCountEvery && r < at.rows; ++j, ++r, at.next()) {
+      branch_free_row<kFar, false>(k, at.src, at.dst, at.pixels);
+    }
+  }
+  return r;
+}
+
+// Skipping rows from row r on while the choice holds; returns the row after
+// the last.
+template <bool kFar, class K>
+[[gnu::noinline]] size_t skipping_rows(const K& k, RowAt& at, size_t r, SkipChoice& choice) {
+  for (; r < at.rows && choice.skip(); ++r, at.next()) {
+    choice.after(skipping_row<kFar>(k, at.src, at.dst, at.pixels), at.pixels);
+  }
+  return r;
+}
+
 // A window's transparent rows. kSkip: each row chooses by SkipChoice between
 // the skipping and the branch-free row; otherwise every row is branch-free
-// (the benchmarks and tests compare the two). Counting costs a branch-free
-// row of a cheap kernel about a tenth of its time, so only every
-// kCountEvery-th of them counts, the first of the window among them; the
-// others keep the choice.
-constexpr size_t kCountEvery = 8;
+// (the benchmarks and tests compare the two).
 template <bool kFar, bool kSkip, class K>
 void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                       ptrdiff_t src_stride, ptrdiff_t dst_stride) {
+  RowAt at{src, dst, pixels, rows, src_stride, dst_stride};
   SkipChoice choice;
-  size_t uncounted = 0;  // branch-free rows since the last that counted
-  for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-    if constexpr (kSkip) {
-      if (choice.skip()) {
-        choice.after(skipping_row<kFar>(k, src, dst, pixels), pixels);
-        uncounted = 0;
-      } else if (uncounted == 0) {
-        choice.after(branch_free_row<kFar, true>(k, src, dst, pixels), pixels);
-        uncounted = kCountEvery - 1;
-      } else {
-        branch_free_row<kFar, false>(k, src, dst, pixels);
-        --uncounted;
-      }
-    } else {
-      branch_free_row<kFar, false>(k, src, dst, pixels);
-    }
+  size_t r = 0;
+  while (r < rows) {
+    r = branch_free_rows<kFar, kSkip>(k, at, r, choice);
+    if constexpr (kSkip) r = skipping_rows<kFar>(k, at, r, choice);
   }
 }
 
