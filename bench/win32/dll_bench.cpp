@@ -10,10 +10,13 @@
 //
 //   vorlisk_bench_win32 [--dll=PATH] [--out=FILE] [--batch=SECONDS]
 //                       [--size=NAME] [--command=NAME] [--mode=NAME]
+//                       [--against=PATH]
 //
 // --size, --command and --mode keep only the cases of that size (640x480,
 // ...), command (gcopyB, ...) or mode (opaque, ...), for quick looks at one
-// part of the table or to compare one part with another build's module.
+// part of the table. --against times each case through the module at PATH
+// too (another build's, under another file name), batch for batch in turn
+// with this one, and writes this one's time over that one's.
 
 #include <windows.h>
 
@@ -106,7 +109,7 @@ class Dll {
 inline void barrier() { __asm__ __volatile__("" ::: "memory"); }
 
 double g_batch = 0.01;
-std::string g_only_size, g_only_command, g_only_mode;
+std::string g_only_size, g_only_command, g_only_mode, g_against;
 
 double now() {
   static const double freq = [] {
@@ -182,6 +185,7 @@ struct LevelState {
 
 int run(const std::string& dll_path, std::FILE* out) {
   const Dll dll(dll_path);
+  const std::unique_ptr<Dll> other = g_against.empty() ? nullptr : std::make_unique<Dll>(g_against);
   const Export gcopyA = dll.get("gcopyA");
   const Export circleA = dll.get("circleA");
 
@@ -253,6 +257,14 @@ int run(const std::string& dll_path, std::FILE* out) {
         // level: the DLL at the level it picks, and each level of the core.
         const bool pair = z.paired() && kModes[m].copy_mode == 2 && c.reads_copy_mode;
         LevelState& best = levels.back();
+        if (other) {
+          const Export ofn = other->get(c.name), ogcopyA = other->get("gcopyA");
+          const Paired p = paired_seconds(dll_call, [&] {
+            ogcopyA(s.arg(), 0, 0, 0);
+            ofn(d.arg(), w, h, arg);
+          });
+          results.value(t.row, "dll", "x_against", p.ratio);
+        }
         if (pair) {
           const Paired p = paired_seconds(dll_call, core_call(*best.branch_free));
           t.dll = p.f;
@@ -367,10 +379,12 @@ int main(int argc, char** argv) {
       vk::bench::g_only_command = argv[i] + 10;
     } else if (std::strncmp(argv[i], "--mode=", 7) == 0) {
       vk::bench::g_only_mode = argv[i] + 7;
+    } else if (std::strncmp(argv[i], "--against=", 10) == 0) {
+      vk::bench::g_against = argv[i] + 10;
     } else {
       std::fprintf(stderr,
                    "usage: %s [--dll=PATH] [--out=FILE] [--batch=SECONDS] [--size=NAME] "
-                   "[--command=NAME] [--mode=NAME]\n",
+                   "[--command=NAME] [--mode=NAME] [--against=PATH]\n",
                    argv[0]);
       return 2;
     }
