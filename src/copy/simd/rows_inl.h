@@ -463,6 +463,10 @@ void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
 
 // ---- Windows.
 
+// Whether the rows of kernel K prefetch past the caches: see kPrefetchAhead.
+template <class K>
+constexpr bool kPrefetches = requires { requires K::kMultiplies; };
+
 // Whether the window is past the caches is decided once for all its rows.
 // kSkip: see transparent_rows.
 template <bool kTransparent, class K, bool kSkip = true>
@@ -478,7 +482,7 @@ void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdif
       }
     }
   };
-  if (pixels * 3 * rows >= kStreamBytes) {
+  if (kPrefetches<K> && pixels * 3 * rows >= kStreamBytes) {
     each_row.template operator()<true>();
   } else {
     each_row.template operator()<false>();
