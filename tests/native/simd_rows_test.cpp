@@ -372,12 +372,13 @@ TEST_P(SimdRows, OnePixelAgainstBlackOrColourAtEveryPositionMatchesTheScalarRow)
   }
 }
 
-// The transparent rows of a sprite skip black 32-pixel units and walk their
-// rows by runs; the branch-free table works every step through its mask. A
-// run [s, e) of colour in black, or of black in colour, at every start and
-// end within the first units of a row of three 32-pixel groups, with or
-// without a lone 16-pixel block: alone, and after an all-black or an
-// all-colour row.
+// The transparent rows skip black 32-pixel units only in rows after one that
+// found enough black in few runs, and walk those rows by runs; any other row
+// works every step through its mask, as the branch-free table does
+// throughout. A run [s, e) of colour in black, or of black in colour, at
+// every start and end within the first units of a row of three 32-pixel
+// groups, with or without a lone 16-pixel block: alone (a window's first row, branch-free)
+// and after an all-black row (skipping) or an all-colour one (branch-free).
 TEST_P(SimdRows, RunsAtEveryPositionAfterEachKindOfRowMatchTheScalarRow) {
   const RowTable scalar = simd::row_table_for(Level::kScalar);
   const RowTable &skipping = table_,
@@ -439,10 +440,9 @@ TEST_P(SimdRows, RunsAtEveryPositionAfterEachKindOfRowMatchTheScalarRow) {
 // Windows whose earlier rows lead the last one into each path: starting to
 // skip, keeping on while the gain holds, stopping where black comes in many
 // short runs, not starting on a thin gain, and the rows between two that
-// count keeping the choice, in windows large enough to choose row by row
-// (a sprite's rows all skip). The rows are 16 units and a tail wide, with or
-// without a lone block; the fixture's last row is random runs of black and colour, every
-// other row one kind throughout.
+// count keeping the choice. The rows are 16 units and a tail wide, with or
+// without a lone block; the last row is random runs of black and colour, every other
+// row one kind throughout.
 TEST_P(SimdRows, RowsAfterEachDecisionMatchTheScalarRows) {
   const RowTable scalar = simd::row_table_for(Level::kScalar);
   const RowTable &skipping = table_,
@@ -488,14 +488,9 @@ TEST_P(SimdRows, RowsAfterEachDecisionMatchTheScalarRows) {
       const size_t kPixels = pixels, kBytes = 3 * kPixels;
       for (const Fixture& f : fixtures) {
         for (int seed = 0; seed < 8; ++seed) {
-          // Colour rows after the fixture's make the window large enough
-          // to choose row by row.
-          const size_t n = std::strlen(f.rows);
-          const size_t rows = std::max(n, simd::kFirstCacheBytes / kBytes + 1);
+          const size_t rows = std::strlen(f.rows);
           std::vector<uint8_t> src(rows * kBytes), dst(rows * kBytes);
-          for (size_t r = 0; r < rows; ++r) {
-            fill_row(&src[(rows - 1 - r) * kBytes], r < n ? f.rows[r] : 'c');
-          }
+          for (size_t r = 0; r < rows; ++r) fill_row(&src[(rows - 1 - r) * kBytes], f.rows[r]);
           fill_pixels(dst.data(), dst.size(), rng);
           CopyWindow w;
           w.src_top = src.data() + (rows - 1) * kBytes;

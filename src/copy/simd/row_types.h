@@ -34,12 +34,6 @@ using RowSlots = FastWindow[kOpCount][2];
 // 16-byte vectors. Every level's rows take whole blocks.
 inline constexpr size_t kBlockPixels = 16;
 
-// A transparent window of fewer source bytes than this, a sprite, has its
-// bytes in the first caches: a mispredicted branch there waits only for
-// them, so skipping the black pixels pays on any picture, and every row of
-// it skips them. Larger windows choose row by row.
-inline constexpr size_t kFirstCacheBytes = size_t{32} << 10;
-
 // Windows of at least this many bytes are past the caches: source and
 // destination together then outgrow the last-level cache of most desktop
 // CPUs. There the opaque plain copy streams its stores (rows of at least 256

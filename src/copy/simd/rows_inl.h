@@ -317,21 +317,18 @@ template <bool kFar, class K>
 // long runs row after row. Rows start skipping only when the gain is a fair
 // share of the row's units, and stop only when it is gone, so rows at the
 // edge of the choice do not flip it back and forth. A call's first row works
-// every step, but in a window that fits the first caches (see
-// transparent_rows).
+// every step.
 class SkipChoice {
  public:
-  // always: every row skips.
-  explicit SkipChoice(bool always) : always_(always), skip_(always) {}
   bool skip() const { return skip_; }
   void after(int32_t gain, size_t pixels) {
     const int32_t units = static_cast<int32_t>(pixels / (kUnitSteps * kStepPixels)) + 1;
-    skip_ = always_ || (skip_ ? gain > 0 : kEnterShare * gain >= units);
+    skip_ = skip_ ? gain > 0 : kEnterShare * gain >= units;
   }
 
  private:
   static constexpr int32_t kEnterShare = 8;
-  bool always_, skip_;
+  bool skip_ = false;
 };
 
 // The window's rows are walked by loops of one kind of row each, each loop
@@ -387,15 +384,14 @@ template <bool kFar, class K>
 // A window's transparent rows. kSkip: each row chooses by SkipChoice between
 // the skipping and the branch-free row; otherwise every row is branch-free
 // (the benchmarks and tests compare the two).
-// A window of fewer than kFirstCacheBytes source bytes: every row skips.
 template <bool kFar, bool kSkip, class K>
 void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                       ptrdiff_t src_stride, ptrdiff_t dst_stride) {
   RowAt at{src, dst, pixels, rows, src_stride, dst_stride};
-  SkipChoice choice(kSkip && pixels * 3 * rows < kFirstCacheBytes);
+  SkipChoice choice;
   size_t r = 0;
   while (r < rows) {
-    if (!choice.skip()) r = branch_free_rows<kFar, kSkip>(k, at, r, choice);
+    r = branch_free_rows<kFar, kSkip>(k, at, r, choice);
     if constexpr (kSkip) r = skipping_rows<kFar>(k, at, r, choice);
   }
 }
@@ -469,9 +465,7 @@ void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
 
 // Whether the rows of kernel K prefetch past the caches: see kPrefetchAhead.
 template <class K>
-constexpr bool kPrefetches = requires {
-  requires K::kMultiplies;
-};
+constexpr bool kPrefetches = requires { requires K::kMultiplies; };
 
 // Whether the window is past the caches is decided once for all its rows.
 // kSkip: see transparent_rows.
