@@ -440,7 +440,7 @@ TEST_P(SimdRows, RunsAtEveryPositionAfterEachKindOfRowMatchTheScalarRow) {
 // Windows whose earlier rows lead the last one into each path: starting to
 // skip, keeping on while the gain holds, stopping where black comes in many
 // short runs, not starting on a thin gain, and the rows between two that
-// count keeping the choice. The rows are 16 units and a tail wide, with or
+// count keeping the choice. The rows are 176 units and a tail wide, with or
 // without a lone block; the last row is random runs of black and colour, every other
 // row one kind throughout.
 TEST_P(SimdRows, RowsAfterEachDecisionMatchTheScalarRows) {
@@ -483,7 +483,9 @@ TEST_P(SimdRows, RowsAfterEachDecisionMatchTheScalarRows) {
   for (const OpCase& op : op_cases()) {
     if (!op.reads_copy_mode) continue;
     const RowParams params = op.prepare(op.id == OpId::kBrightness ? 40 : 100, the_tables());
-    for (const size_t pixels : {16 * 32 + 16 + 5, 16 * 32 + 5}) {
+    // Rows wide enough that even two of them are not a small window, which
+    // skips in every row without choosing.
+    for (const size_t pixels : {176 * 32 + 16 + 5, 176 * 32 + 5}) {
       pixels_now = pixels;
       const size_t kPixels = pixels, kBytes = 3 * kPixels;
       for (const Fixture& f : fixtures) {

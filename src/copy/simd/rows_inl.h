@@ -384,9 +384,23 @@ template <bool kFar, class K>
 // A window's transparent rows. kSkip: each row chooses by SkipChoice between
 // the skipping and the branch-free row; otherwise every row is branch-free
 // (the benchmarks and tests compare the two).
+//
+// A window of fewer than kSmallWindowBytes source bytes (a sprite) skips in
+// every row, in one loop with the row inlined: its source is in the first
+// caches, where a mispredicted branch waits for little, while the choice and
+// the out-of-line loops cost a 32x32 sprite over half its time again.
+constexpr size_t kSmallWindowBytes = 32 * 1024;
 template <bool kFar, bool kSkip, class K>
 void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                       ptrdiff_t src_stride, ptrdiff_t dst_stride) {
+  if constexpr (kSkip) {
+    if (pixels * 3 * rows < kSmallWindowBytes) {
+      for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+        skipping_row<kFar>(k, src, dst, pixels);
+      }
+      return;
+    }
+  }
   RowAt at{src, dst, pixels, rows, src_stride, dst_stride};
   SkipChoice choice;
   size_t r = 0;
