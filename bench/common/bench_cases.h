@@ -53,6 +53,8 @@ enum class Pattern {
   kBlackRuns,  // alternating black and opaque runs of 4 to 48 pixels
   kIsolated,   // about one pixel in five black, never two side by side
   kSprites,    // a sprite sheet: 64x64 cells, a filled disc in each, black around
+  kCoinRuns,   // runs of 1 to 64 pixels, each black or not by a coin toss
+  kCoinBands,  // the same, each row's runs repeated over a band of 8 to 16 rows
 };
 
 // The sheet's cells, and the range of its discs' radii.
@@ -65,11 +67,13 @@ struct Mode {
   Pattern pattern;
 };
 
-inline constexpr std::array<Mode, 4> kModes = {{
+inline constexpr std::array<Mode, 6> kModes = {{
     {"opaque", 0, Pattern::kOpaque},
     {"transparent, black runs", 2, Pattern::kBlackRuns},
     {"transparent, isolated black", 2, Pattern::kIsolated},
     {"transparent, sprite sheet", 2, Pattern::kSprites},
+    {"transparent, coin-flip runs", 2, Pattern::kCoinRuns},
+    {"transparent, coin-flip bands", 2, Pattern::kCoinBands},
 }};
 
 // A window of w x h pixels from a source of src_w x src_h into a destination
@@ -80,6 +84,9 @@ struct Size {
   int dst_w, dst_h;
   int dst_x, dst_y;
   bool sprite() const { return src_w < dst_w; }
+  // The sizes that also time the coin-flip sources and the transparent rows
+  // against their branch-free variant.
+  bool paired() const { return sprite() || src_w == 1920; }
   int w() const { return src_w; }
   int h() const { return src_h; }
   int64_t pixels() const { return int64_t{src_w} * src_h; }
@@ -96,6 +103,11 @@ inline constexpr std::array<Size, 5> kSizes = {{
     {"32x32 sprite on 640x480", 32, 32, 640, 480, 304, 224},
     {"64x64 sprite on 640x480", 64, 64, 640, 480, 288, 208},
 }};
+
+// Whether a benchmark times mode m at size z.
+inline bool measured(const Size& z, const Mode& m) {
+  return z.paired() || (m.pattern != Pattern::kCoinRuns && m.pattern != Pattern::kCoinBands);
+}
 
 // The circle case: a radius whose walk visits every table index, on a buffer
 // that holds the whole circle.
@@ -195,7 +207,8 @@ inline bool on_sprite(int x, int y, uint64_t seed) {
   Rng cell(seed * 1000003u + static_cast<uint64_t>(cy) * 4099u + static_cast<uint64_t>(cx));
   const int r = cell.in(kSpriteRadiusMin, kSpriteRadiusMax);
   // From the cell's centre, in half pixels.
-  const int dx = 2 * (x % kSpriteCell) + 1 - kSpriteCell, dy = 2 * (y % kSpriteCell) + 1 - kSpriteCell;
+  const int dx = 2 * (x % kSpriteCell) + 1 - kSpriteCell,
+            dy = 2 * (y % kSpriteCell) + 1 - kSpriteCell;
   return dx * dx + dy * dy <= 4 * r * r;
 }
 
@@ -204,6 +217,8 @@ inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
   // A block narrower than a cell is cut from the middle of one.
   const int cut_x = b.width() < kSpriteCell ? (kSpriteCell - b.width()) / 2 : 0;
   const int cut_y = b.height() < kSpriteCell ? (kSpriteCell - b.height()) / 2 : 0;
+  uint64_t band_seed = 0;
+  int band_end = 0;
   for (int row = 0; row < b.height(); ++row) {
     uint8_t* p = b.data() + static_cast<size_t>(row) * b.stride();
     if (pattern == Pattern::kSprites) {
@@ -218,6 +233,27 @@ inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
     }
     if (pattern == Pattern::kOpaque) {
       for (int i = 0; i < b.stride(); ++i) p[i] = static_cast<uint8_t>(rng.next());
+      continue;
+    }
+    if (pattern == Pattern::kCoinRuns || pattern == Pattern::kCoinBands) {
+      // A band repeats its first row's runs: the runs' own generator
+      // restarts at each band's first row, the colours' goes on.
+      if (pattern == Pattern::kCoinRuns || row == 0 || row >= band_end) {
+        band_seed = rng.next();
+        if (pattern == Pattern::kCoinBands) band_end = row + rng.in(8, 16);
+      }
+      Rng runs(band_seed);
+      bool black = false;
+      int run = 0;
+      for (int x = 0; x < b.width(); ++x, p += 3) {
+        if (run == 0) black = runs.next() % 2 == 0, run = runs.in(1, 64);
+        --run;
+        if (black) {
+          p[0] = p[1] = p[2] = 0;
+        } else {
+          put_visible(p, rng);
+        }
+      }
       continue;
     }
     bool black = false, previous_black = false;

@@ -233,6 +233,7 @@ void register_all() {
     for (const Command& c : kCommands) {
       const PortableFn fn = portable(c.name);
       for (size_t m = 0; m < kModes.size(); ++m) {
+        if (!measured(z, kModes[m])) continue;
         add(memcpy_name(z, group++), memcpy_body);
         const Mode& mode = kModes[m];
         const ScreenRecord src = record_of(b.src[m]);

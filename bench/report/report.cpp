@@ -135,6 +135,9 @@ std::string cell(const Row& row, const Column& c) {
     }
     if (const Series* r = find("x_memcpy"); r && !r->values.empty()) {
       std::string text = format("%.2f×", r->median()) + spread_of(*r);
+      if (const Series* b = find("x_branch_free"); b && !b->values.empty()) {
+        text += " · " + format("%.2f", b->median()) + " bf" + spread_of(*b);
+      }
       if (c.kind == Kind::kCell) {
         const Series* calls = find("calls_s");
         const bool sprite = row.size.find("sprite") != std::string::npos;
@@ -220,6 +223,10 @@ constexpr const char* kLegend =
     "timed in the same process: the median over the processes, ± half their range in percent "
     "of the median. `*`: that level has no fast row for the operation yet, so the exact scalar "
     "row ran.\n"
+    "- bf: at 1920×1080 and for the sprites, a transparent case's time over that of the "
+    "branch-free transparent rows at the same level, timed batch for batch in turn in the same "
+    "process: the median of the pairs' ratios, then over the processes (the DLL against the "
+    "core's rows at the level the DLL picks).\n"
     "- ↑: speed-up over the exact scalar level in the same process; for the DLL, over the "
     "32-bit core forced to scalar.\n"
     "- native: the portable commands in x86-64 code, each level forced. DLL: the real "
@@ -231,6 +238,10 @@ constexpr const char* kLegend =
     "buffer onto another of the same size; a sprite copies a 32×32 or 64×64 source onto the "
     "middle of a 640×480 buffer, against a memcpy of its 3072 or 12288 bytes, and its cell "
     "gives calls per second in place of Mpx/s.\n"
+    "- Coin-flip runs: each row cut into runs of 1 to 64 pixels, each black or visible by a "
+    "fair coin (about 30% of the 32-pixel units all black, at random); coin-flip bands: each "
+    "row's runs repeated over a band of 8 to 16 rows, as in tile maps. Both at 1920×1080 and "
+    "for the sprites only.\n"
     "- Black runs: alternating black and visible runs of 4 to 48 pixels. Isolated black: "
     "about one pixel in five, never two side by side. One visible pixel in eight has one or "
     "two zero bytes. Sprite sheet: 64×64 cells, each a filled disc of radius 16 to 31 "

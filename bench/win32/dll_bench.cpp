@@ -4,13 +4,19 @@
 // QueryPerformanceCounter against one memcpy of the same bytes in this
 // process. The module runs at the level it picks. The same cases also run
 // through the linked core with each level forced, in the module's own code
-// (32-bit or 64-bit).
+// (32-bit or 64-bit). At 1920x1080 and for the sprites, each transparent
+// case is also timed against the core's branch-free transparent rows at the
+// same level, batch for batch in turn.
 //
 //   vorlisk_bench_win32 [--dll=PATH] [--out=FILE] [--batch=SECONDS]
-//                       [--size=NAME] [--command=NAME]
+//                       [--size=NAME] [--command=NAME] [--mode=NAME]
+//                       [--against=PATH]
 //
-// --size and --command keep only the cases of that size (640x480, ...) or
-// command (gcopyB, ...), for quick looks at one part of the table.
+// --size, --command and --mode keep only the cases of that size (640x480,
+// ...), command (gcopyB, ...) or mode (opaque, ...), for quick looks at one
+// part of the table. --against times each case through the module at PATH
+// too (another build's, under another file name), batch for batch in turn
+// with this one, and writes this one's time over that one's.
 
 #include <windows.h>
 
@@ -103,7 +109,7 @@ class Dll {
 inline void barrier() { __asm__ __volatile__("" ::: "memory"); }
 
 double g_batch = 0.01;
-std::string g_only_size, g_only_command;
+std::string g_only_size, g_only_command, g_only_mode, g_against;
 
 double now() {
   static const double freq = [] {
@@ -138,22 +144,58 @@ double seconds_per_call(const std::function<void()>& f) {
   return batches[2];
 }
 
+// Seconds per call of f and of g, timed in alternate batches of the same
+// number of calls, and the median over the pairs of f's batch over g's.
+struct Paired {
+  double f, g, ratio;
+};
+Paired paired_seconds(const std::function<void()>& f, const std::function<void()>& g) {
+  f(), g();
+  int64_t n = 1;
+  for (;;) {
+    const double t0 = now();
+    for (int64_t i = 0; i < n; ++i) f(), barrier();
+    const double t = now() - t0;
+    if (t >= g_batch || n >= (int64_t{1} << 30)) break;
+    const double want = t > 0 ? n * g_batch * 1.2 / t : n * 10.0;
+    n = std::max(n + 1, std::min(n * 10, static_cast<int64_t>(want)));
+  }
+  constexpr int kPairs = 7;
+  std::array<double, kPairs> tf, tg, ratio;
+  for (int k = 0; k < kPairs; ++k) {
+    double t0 = now();
+    for (int64_t i = 0; i < n; ++i) f(), barrier();
+    tf[k] = (now() - t0) / static_cast<double>(n);
+    t0 = now();
+    for (int64_t i = 0; i < n; ++i) g(), barrier();
+    tg[k] = (now() - t0) / static_cast<double>(n);
+    ratio[k] = tf[k] / tg[k];
+  }
+  for (auto* a : {&tf, &tg, &ratio}) std::sort(a->begin(), a->end());
+  return {tf[kPairs / 2], tg[kPairs / 2], ratio[kPairs / 2]};
+}
+
+// A level's core as the module runs it, and with branch-free transparent
+// rows.
 struct LevelState {
   simd::Level level;
   std::string name;
-  std::unique_ptr<ModuleState> state;
+  std::unique_ptr<ModuleState> state, branch_free;
 };
 
 int run(const std::string& dll_path, std::FILE* out) {
   const Dll dll(dll_path);
+  const std::unique_ptr<Dll> other = g_against.empty() ? nullptr : std::make_unique<Dll>(g_against);
   const Export gcopyA = dll.get("gcopyA");
   const Export circleA = dll.get("circleA");
 
   std::vector<LevelState> levels;
   for (simd::Level level : simd::kLevels) {
     if (!simd::cpu_supports(level)) continue;
-    LevelState ls{level, simd::level_name(level), std::make_unique<ModuleState>()};
+    LevelState ls{level, simd::level_name(level), std::make_unique<ModuleState>(),
+                  std::make_unique<ModuleState>()};
     ls.state->row_table = simd::row_table_for(level);
+    ls.branch_free->row_table = simd::row_table_for(level, simd::TransparentRows::kBranchFree);
     levels.push_back(std::move(ls));
   }
 
@@ -182,10 +224,11 @@ int run(const std::string& dll_path, std::FILE* out) {
     // after the last: each group's ratio uses the two around it.
     std::vector<double> memcpy_times;
 
+    // Ratios to the branch-free rows: 0 where not timed.
     struct Timed {
       std::string row;
-      double dll;
-      std::vector<double> levels;
+      double dll, dll_branch_free = 0;
+      std::vector<double> levels, branch_free;
     };
     std::vector<Timed> timed;
     for (const Command& c : kCommands) {
@@ -193,21 +236,51 @@ int run(const std::string& dll_path, std::FILE* out) {
       const Export fn = dll.get(c.name);
       const PortableFn pfn = portable(c.name);
       for (size_t m = 0; m < kModes.size(); ++m) {
+        if (!measured(z, kModes[m])) continue;
+        if (!g_only_mode.empty() && g_only_mode != kModes[m].name) continue;
         memcpy_times.push_back(time_memcpy());
         const HostRecord s(src[m]);
         const HostRecord d(dst, z.dst_x, z.dst_y, kModes[m].copy_mode);
         const uintptr_t w = slot(z.w()), h = slot(z.h()), arg = slot(c.arg);
-        Timed t{Results::row(c.label, kModes[m].name, z.name), 0, {}};
-        t.dll = seconds_per_call([&] {
+        Timed t{Results::row(c.label, kModes[m].name, z.name), 0, 0, {}, {}};
+        const auto dll_call = [&] {
           gcopyA(s.arg(), 0, 0, 0);
           fn(d.arg(), w, h, arg);
-        });
+        };
+        auto core_call = [&](ModuleState& st) {
+          return [&, p = &st] {
+            commands::vk_gcopyA(*p, s.get(), 0, 0, 0);
+            pfn(*p, d.get(), z.w(), z.h(), c.arg);
+          };
+        };
+        // Transparent rows against their branch-free variant at the same
+        // level: the DLL at the level it picks, and each level of the core.
+        const bool pair = z.paired() && kModes[m].copy_mode == 2 && c.reads_copy_mode;
+        LevelState& best = levels.back();
+        if (other) {
+          const Export ofn = other->get(c.name), ogcopyA = other->get("gcopyA");
+          const Paired p = paired_seconds(dll_call, [&] {
+            ogcopyA(s.arg(), 0, 0, 0);
+            ofn(d.arg(), w, h, arg);
+          });
+          results.value(t.row, "dll", "x_against", p.ratio);
+        }
+        if (pair) {
+          const Paired p = paired_seconds(dll_call, core_call(*best.branch_free));
+          t.dll = p.f;
+          t.dll_branch_free = p.ratio;
+        } else {
+          t.dll = seconds_per_call(dll_call);
+        }
         for (LevelState& ls : levels) {
-          ModuleState& st = *ls.state;
-          t.levels.push_back(seconds_per_call([&] {
-            commands::vk_gcopyA(st, s.get(), 0, 0, 0);
-            pfn(st, d.get(), z.w(), z.h(), c.arg);
-          }));
+          if (pair && ls.level != simd::Level::kScalar) {
+            const Paired p = paired_seconds(core_call(*ls.state), core_call(*ls.branch_free));
+            t.levels.push_back(p.f);
+            t.branch_free.push_back(p.ratio);
+          } else {
+            t.levels.push_back(seconds_per_call(core_call(*ls.state)));
+            t.branch_free.push_back(0);
+          }
         }
         timed.push_back(std::move(t));
       }
@@ -222,15 +295,19 @@ int run(const std::string& dll_path, std::FILE* out) {
       const double mc = (memcpy_times[g] + memcpy_times[g + 1]) / 2;
       const double scalar = t.levels.empty() ? 0.0 : t.levels[0];
       results.copy_case(t.row, "dll", t.dll, z.pixels(), mc, scalar);
+      if (t.dll_branch_free > 0) results.value(t.row, "dll", "x_branch_free", t.dll_branch_free);
       for (size_t i = 0; i < levels.size(); ++i) {
         results.copy_case(t.row, levels[i].name, t.levels[i], z.pixels(), mc, i == 0 ? 0 : scalar);
+        if (t.branch_free[i] > 0) {
+          results.value(t.row, levels[i].name, "x_branch_free", t.branch_free[i]);
+        }
       }
     }
     std::fprintf(stderr, "%s done\n", z.name);
   }
 
   // The driver's own cost and the circle belong to no size or command.
-  const bool filtered = !g_only_size.empty() || !g_only_command.empty();
+  const bool filtered = !g_only_size.empty() || !g_only_command.empty() || !g_only_mode.empty();
 
   // The driver's own cost: a call whose window is empty.
   if (!filtered) {
@@ -300,10 +377,14 @@ int main(int argc, char** argv) {
       vk::bench::g_only_size = argv[i] + 7;
     } else if (std::strncmp(argv[i], "--command=", 10) == 0) {
       vk::bench::g_only_command = argv[i] + 10;
+    } else if (std::strncmp(argv[i], "--mode=", 7) == 0) {
+      vk::bench::g_only_mode = argv[i] + 7;
+    } else if (std::strncmp(argv[i], "--against=", 10) == 0) {
+      vk::bench::g_against = argv[i] + 10;
     } else {
       std::fprintf(stderr,
                    "usage: %s [--dll=PATH] [--out=FILE] [--batch=SECONDS] [--size=NAME] "
-                   "[--command=NAME]\n",
+                   "[--command=NAME] [--mode=NAME] [--against=PATH]\n",
                    argv[0]);
       return 2;
     }

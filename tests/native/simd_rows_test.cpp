@@ -50,6 +50,7 @@ namespace {
 
 using simd::Level;
 using simd::RowTable;
+using simd::TransparentRows;
 
 // ---- Records as the build reads them: the view itself natively, the
 // interpreter's record in the target's layout in the Windows builds.
@@ -174,6 +175,13 @@ void fill_pixels(uint8_t* p, size_t bytes, Rng& rng) {
       p[i] = kinds[kind];
     }
   }
+}
+
+// One random pixel that is not black.
+void fill_visible(uint8_t* px, Rng& rng) {
+  do {
+    for (int b = 0; b < 3; ++b) px[b] = static_cast<uint8_t>(rng.next());
+  } while ((px[0] | px[1] | px[2]) == 0);
 }
 
 using vk::testing::first_difference;
@@ -359,6 +367,150 @@ TEST_P(SimdRows, OnePixelAgainstBlackOrColourAtEveryPositionMatchesTheScalarRow)
         op.run_rows(w, Variant::kTransparent, params, table_);
         ASSERT_EQ(first_difference(want, got, 0, want.size()), "")
             << op.name << " transparent " << level() << " " << pat.name << " at pixel " << at;
+      }
+    }
+  }
+}
+
+// The transparent rows skip black 32-pixel units only in rows after one that
+// found enough black in few runs, and walk those rows by runs; any other row
+// works every step through its mask, as the branch-free table does
+// throughout. A run [s, e) of colour in black, or of black in colour, at
+// every start and end within the first units of a row of three 32-pixel
+// groups, with or without a lone 16-pixel block: alone (a window's first row, branch-free)
+// and after an all-black row (skipping) or an all-colour one (branch-free).
+TEST_P(SimdRows, RunsAtEveryPositionAfterEachKindOfRowMatchTheScalarRow) {
+  const RowTable scalar = simd::row_table_for(Level::kScalar);
+  const RowTable &skipping = table_,
+                 branch_free = simd::row_table_for(GetParam(), TransparentRows::kBranchFree);
+  Rng rng(19);
+  struct Before {
+    const char* name;
+    int rows;  // 0: the run's row alone
+    bool black;
+  };
+  const Before befores[] = {
+      {"alone", 0, false}, {"after black", 1, true}, {"after colour", 1, false}};
+  for (const OpCase& op : op_cases()) {
+    if (!op.reads_copy_mode) continue;
+    const RowParams params = op.prepare(op.id == OpId::kBrightness ? -40 : 100, the_tables());
+    for (const size_t kPixels : {3 * 32 + 16, 3 * 32}) {
+      const size_t kBytes = 3 * kPixels;
+      for (const Before& before : befores) {
+        for (bool black_run : {false, true}) {
+          for (size_t s = 0; s < 2 * 32 + 16; ++s) {
+            for (size_t e = s + 1; e <= kPixels && e <= s + 48; ++e) {
+              // Rows go from the window's top row down: the run's row is the
+              // lowest, at the start of the buffer.
+              const size_t rows = before.rows + 1;
+              std::vector<uint8_t> src(rows * kBytes), dst(rows * kBytes);
+              for (size_t r = 0; r < rows; ++r) {
+                const bool black = r == 0 ? !black_run : before.black;
+                for (size_t i = 0; i < kPixels; ++i) {
+                  const bool in_run = r == 0 && i >= s && i < e;
+                  if (black == in_run) fill_visible(&src[r * kBytes + 3 * i], rng);
+                }
+              }
+              fill_pixels(dst.data(), dst.size(), rng);
+              CopyWindow w;
+              w.src_top = src.data() + (rows - 1) * kBytes;
+              w.pixels = kPixels;
+              w.row_count = rows;
+              w.src_stride = w.dst_stride = kBytes;
+              std::vector<uint8_t> want = dst;
+              w.dst_top = want.data() + (rows - 1) * kBytes;
+              op.run_rows(w, Variant::kTransparent, params, scalar);
+              for (const RowTable* t : {&skipping, &branch_free}) {
+                std::vector<uint8_t> got = dst;
+                w.dst_top = got.data() + (rows - 1) * kBytes;
+                op.run_rows(w, Variant::kTransparent, params, *t);
+                ASSERT_EQ(first_difference(want, got, 0, want.size()), "")
+                    << op.name << " transparent " << level()
+                    << (t == &skipping ? "" : " branch-free") << " " << before.name << ": "
+                    << (black_run ? "black" : "colour") << " run [" << s << ", " << e << ")";
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Windows whose earlier rows lead the last one into each path: starting to
+// skip, keeping on while the gain holds, stopping where black comes in many
+// short runs, not starting on a thin gain, and the rows between two that
+// count keeping the choice. The rows are 176 units and a tail wide, with or
+// without a lone block; the last row is random runs of black and colour, every other
+// row one kind throughout.
+TEST_P(SimdRows, RowsAfterEachDecisionMatchTheScalarRows) {
+  const RowTable scalar = simd::row_table_for(Level::kScalar);
+  const RowTable &skipping = table_,
+                 branch_free = simd::row_table_for(GetParam(), TransparentRows::kBranchFree);
+  // b: black; c: colour; t: a thin gain, one black run of six units in
+  // colour; f: one unit black, one in colour, and so on; r: random runs.
+  struct Fixture {
+    const char* name;
+    const char* rows;  // from the window's top row down
+  };
+  const Fixture fixtures[] = {
+      {"skipping starts", "br"},
+      {"branch-free stays", "cr"},
+      {"skipping goes on over black", "bbr"},
+      {"skipping goes on over a thin gain", "btr"},
+      {"skipping stops at short runs", "bfr"},
+      {"a thin gain does not start it", "tr"},
+      {"rows between counts keep branch-free", "cbr"},
+      {"the eighth row after a count counts", "cbbbbbbbbr"},
+      {"skipping, stopping, starting again", "bfbrbr"},
+  };
+  Rng rng(23);
+  size_t pixels_now = 0;
+  auto fill_row = [&](uint8_t* p, char kind) {
+    size_t i = 0;
+    bool black = rng.range(0, 1) == 0;
+    while (i < pixels_now) {
+      size_t run = kind == 't' ? (i == 3 * 32 ? 6 * 32 : 3 * 32) : kind == 'f' ? 32 : 0;
+      if (kind == 'r') run = static_cast<size_t>(rng.range(1, 100));
+      if (kind == 't') black = i == 3 * 32;
+      if (kind == 'b' || kind == 'c') black = kind == 'b', run = pixels_now;
+      for (size_t end = std::min(pixels_now, i + run); i < end; ++i) {
+        if (!black) fill_visible(p + 3 * i, rng);
+      }
+      black = !black;
+    }
+  };
+  for (const OpCase& op : op_cases()) {
+    if (!op.reads_copy_mode) continue;
+    const RowParams params = op.prepare(op.id == OpId::kBrightness ? 40 : 100, the_tables());
+    // Rows wide enough that even two of them are not a small window, which
+    // skips in every row without choosing.
+    for (const size_t pixels : {176 * 32 + 16 + 5, 176 * 32 + 5}) {
+      pixels_now = pixels;
+      const size_t kPixels = pixels, kBytes = 3 * kPixels;
+      for (const Fixture& f : fixtures) {
+        for (int seed = 0; seed < 8; ++seed) {
+          const size_t rows = std::strlen(f.rows);
+          std::vector<uint8_t> src(rows * kBytes), dst(rows * kBytes);
+          for (size_t r = 0; r < rows; ++r) fill_row(&src[(rows - 1 - r) * kBytes], f.rows[r]);
+          fill_pixels(dst.data(), dst.size(), rng);
+          CopyWindow w;
+          w.src_top = src.data() + (rows - 1) * kBytes;
+          w.pixels = kPixels;
+          w.row_count = rows;
+          w.src_stride = w.dst_stride = kBytes;
+          std::vector<uint8_t> want = dst;
+          w.dst_top = want.data() + (rows - 1) * kBytes;
+          op.run_rows(w, Variant::kTransparent, params, scalar);
+          for (const RowTable* t : {&skipping, &branch_free}) {
+            std::vector<uint8_t> got = dst;
+            w.dst_top = got.data() + (rows - 1) * kBytes;
+            op.run_rows(w, Variant::kTransparent, params, *t);
+            ASSERT_EQ(first_difference(want, got, 0, want.size()), "")
+                << op.name << " transparent " << level() << (t == &skipping ? "" : " branch-free")
+                << " " << f.name << " (" << f.rows << ") seed " << seed << " width " << kPixels;
+          }
+        }
       }
     }
   }

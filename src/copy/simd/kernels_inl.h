@@ -12,6 +12,8 @@
 // 0, so under a black pixel the kernel's bytes are 0 already. kKeepsAtZero:
 // the new byte is the destination byte wherever the source byte is 0, so
 // under a black pixel the kernel leaves the destination as it is.
+// kMultiplies: the kernel multiplies, which the rows past the caches take
+// as the sign that they should prefetch (see row_types.h).
 
 struct PlainK {
   static constexpr bool kZeroAtBlack = true;
@@ -73,6 +75,7 @@ W scaled_hi(W s, W rate) {
 // a and d - 256. d - 256 is d unpacked with 0xFF as its high byte. The byte
 // is v >> 8.
 struct ScreenK {
+  static constexpr bool kMultiplies = true;
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   V rate, c256;
@@ -88,6 +91,7 @@ struct ScreenK {
 
 // Screen at rate 256: s' = s.
 struct ScreenFullK {
+  static constexpr bool kMultiplies = true;
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   V c256;
@@ -103,6 +107,7 @@ struct ScreenFullK {
 
 // Add: s' + d held at 255 is the unsigned saturating byte add.
 struct AddK {
+  static constexpr bool kMultiplies = true;
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   V rate;
@@ -128,6 +133,7 @@ struct AddFullK {
 // Alpha: s * rate + d * (256 - rate) is at most 255 * 256, so the unsigned
 // 16-bit sum is exact and its logical shift is the truncating >> 8.
 struct AlphaK {
+  static constexpr bool kMultiplies = true;
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   V rate, inv;
@@ -167,6 +173,7 @@ struct DarkenK {
 // Multiply: (s * d) >> 7 is at most 508; the signed-to-unsigned pack holds
 // it at 255 as the cap table does.
 struct MultiplyK {
+  static constexpr bool kMultiplies = true;
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit MultiplyK(const RowParams&) {}

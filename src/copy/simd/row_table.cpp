@@ -13,7 +13,7 @@ namespace {
 struct LevelInfo {
   const char* name;
   bool CpuFeatures::*feature;
-  void (*fill)(RowSlots&);
+  void (*fill)(RowSlots&, TransparentRows);
 };
 constexpr LevelInfo kLevelInfo[] = {
     {"scalar", nullptr, nullptr},
@@ -42,12 +42,13 @@ Level best_level() {
   return best;
 }
 
-RowTable row_table_for(Level level) {
+RowTable row_table_for(Level level, TransparentRows transparent) {
   // A level this CPU lacks is never filled in, whoever asks for it.
   while (!cpu_supports(level)) level = static_cast<Level>(static_cast<int>(level) - 1);
   RowTable t;
   t.level = level;
-  if (info(level).fill != nullptr) info(level).fill(t.rows);
+  t.transparent = transparent;
+  if (info(level).fill != nullptr) info(level).fill(t.rows, transparent);
   return t;
 }
 

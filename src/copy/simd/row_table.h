@@ -15,6 +15,7 @@ Level best_level();
 
 struct RowTable {
   Level level = Level::kScalar;
+  TransparentRows transparent = TransparentRows::kSkipping;
   RowSlots rows{};
 
   const FastWindow& get(OpId op, Variant v) const {
@@ -25,8 +26,10 @@ struct RowTable {
 // The table for `level`, or for the best level below it that this CPU
 // supports (`level` of the result says which). The scalar level has no fast
 // rows: every row takes its operation's exact scalar row. Tests and
-// benchmarks force a level by assigning this to ModuleState::rows.
-RowTable row_table_for(Level level);
+// benchmarks force a level by assigning this to ModuleState::row_table, and may
+// ask for the branch-free transparent rows to compare them with the
+// module's.
+RowTable row_table_for(Level level, TransparentRows transparent = TransparentRows::kSkipping);
 RowTable best_row_table();
 
 }  // namespace vk::copy::simd

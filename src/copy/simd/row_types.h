@@ -21,6 +21,12 @@ struct FastWindow {
   size_t block = 1;
 };
 
+// How the transparent rows treat steps whose pixels are all black. The module
+// runs kSkipping: each row decides from the row above whether to skip them.
+// kBranchFree works every step through its mask, without a branch on the
+// picture; tests and benchmarks run it beside kSkipping on the same picture.
+enum class TransparentRows { kSkipping, kBranchFree };
+
 // Each operation's fast rows by variant; fn null: the scalar row only.
 using RowSlots = FastWindow[kOpCount][2];
 
@@ -37,9 +43,12 @@ inline constexpr size_t kBlockPixels = 16;
 inline constexpr size_t kStreamBytes = size_t{1} << 24;
 
 // The other rows of windows past the caches have three streams (source and
-// destination read, destination written), which leave too few misses in
-// flight for the hardware prefetchers, so they prefetch both buffers this
-// many bytes ahead; in the cache that would only add instructions.
+// destination read, destination written). Where the kernel multiplies, its
+// arithmetic leaves too few misses in flight for the hardware prefetchers,
+// so those rows prefetch both buffers this many bytes ahead; the byte-wise
+// kernels (logic, saturating adds, the plain copy's masked rows) keep up
+// without it and measured slower with it, and in the cache it would only
+// add instructions.
 inline constexpr size_t kPrefetchAhead = 2048;
 
 }  // namespace vk::copy::simd

@@ -12,13 +12,13 @@ namespace vk::copy::simd {
 // (see rows_inl.h). Every fast row gives exactly its scalar row's bytes for
 // rows whose source bytes are disjoint from their destination bytes.
 namespace sse2 {
-void fill_rows(RowSlots& slots);
+void fill_rows(RowSlots& slots, TransparentRows t);
 }
 namespace ssse3 {
-void fill_rows(RowSlots& slots);
+void fill_rows(RowSlots& slots, TransparentRows t);
 }
 namespace avx2 {
-void fill_rows(RowSlots& slots);
+void fill_rows(RowSlots& slots, TransparentRows t);
 }
 
 // The opaque plain copy of a window below kStreamBytes whose rows lie end to

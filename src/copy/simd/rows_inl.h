@@ -101,45 +101,46 @@ template <class K, class W>
   }
 }
 
-// Whether every source byte of the `kSteps` steps at src is 0, so every
-// pixel black.
-template <size_t kSteps>
-[[gnu::always_inline]] inline bool all_zero(const uint8_t* src) {
+// The OR of the source bytes of the `kSteps` steps at src: 0 where every
+// pixel is black. Loads and ORs only, so a branch on it resolves as soon as
+// the loads arrive.
+template <size_t kSteps = 1>
+[[gnu::always_inline]] inline V source_or(const uint8_t* src) {
   V any = load<V>(src);
   for (size_t i = 1; i < 3 * kSteps; ++i) any = or8(any, load<V>(src + i * sizeof(V)));
-  return is_zero(any);
+  return any;
+}
+template <size_t kSteps = 1>
+[[gnu::always_inline]] inline bool all_black(const uint8_t* src) {
+  return is_zero(source_or<kSteps>(src));
 }
 
-// Steps tested together for black in the middle of a row: 96 bytes, 32
-// pixels, at every level. Finer tests mispredict more often on pictures with
-// short black runs than they save.
-constexpr size_t kSkipSteps = kStepIsTwoBlocks ? 1 : 2;
-
-// A step whose source bytes are all 0 is skipped: nothing to load, work or
-// store. The test is loads and ORs only, so a mispredicted branch resolves
-// early; any other step takes the masks and the select without
-// branching. Deciding on the masks, or vector by vector, was measured
-// slower: those branches follow the picture's edges, mispredict often, and
-// resolve only at the end of the mask's shuffles.
-//
+// A step through its black mask: black pixels keep their destination bytes.
 // A kernel that keeps the destination byte under a source byte of 0 draws a
-// black pixel as it should be left, so it needs no mask at all.
-// kTested: the caller has tested it with its neighbour step, together, and
-// found a source byte that is not 0 in one of them.
-template <class K, bool kHead, bool kEnd, bool kTested = false, class M = BlackMask>
-[[gnu::always_inline]] inline void transparent_step(const K& k, const uint8_t* src, uint8_t* dst) {
+// black pixel as it should be left, so it needs no mask at all. Returns the
+// OR of the step's source bytes when kCount asks for it, else 0: from the
+// vectors it has loaded, since loading them again after the stores could
+// wait for them.
+template <class K, bool kHead, bool kEnd, bool kCount = false, class M = BlackMask>
+[[gnu::always_inline]] inline V masked_step(const K& k, const uint8_t* src, uint8_t* dst) {
   constexpr size_t w = sizeof(V);
-  if (!kTested && all_zero<1>(src)) return;
   if constexpr (K::kKeepsAtZero) {
-    opaque_step(k, src, dst);
+    const V s0 = load<V>(src), s1 = load<V>(src + w), s2 = load<V>(src + 2 * w);
+    const V d0 = load<V>(dst), d1 = load<V>(dst + w), d2 = load<V>(dst + 2 * w);
+    store(dst, k(s0, d0));
+    store(dst + w, k(s1, d1));
+    store(dst + 2 * w, k(s2, d2));
+    return kCount ? or8(or8(s0, s1), s2) : zero<V>();
   } else {
+    // Each source vector just before its use, so that few stay live.
     const typename M::template Step<kHead, kEnd> black(src);
     const V s0 = load<V>(src);
     store(dst, visible(k, s0, load<V>(dst), black.template get<0>(s0)));
     const V s1 = load<V>(src + w);
     store(dst + w, visible(k, s1, load<V>(dst + w), black.template get<1>(s1)));
-    const V s2 = load<V>(src + 2 * w);
+    const V any = or8(s0, s1), s2 = load<V>(src + 2 * w);
     store(dst + 2 * w, visible(k, s2, load<V>(dst + 2 * w), black.template get<2>(s2)));
+    return kCount ? or8(any, s2) : zero<V>();
   }
 }
 
@@ -156,50 +157,256 @@ template <class K, bool kHead, class M = BlackMask>
   }
 }
 
-// Steps, then at most one lone block.
-template <bool kFar, class K>
-void transparent_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
+// A transparent row is seen as units: its first step, the middle steps
+// kUnitSteps at a time (32 pixels at every level), the steps left over
+// before the last one by one, and its last step; a lone block is not a unit.
+// Skipping tests a unit for black with one branch: finer tests would
+// mispredict more often on pictures with short black runs than they save.
+constexpr size_t kUnitSteps = kStepIsTwoBlocks ? 1 : 2;
+constexpr size_t kUnitBytes = kUnitSteps * kStepBytes;
+
+// Skipping saves a unit's work for each black unit and pays a mispredicted
+// branch at either end of each run of them; such a branch waits for the
+// unit's loads and costs about as much as kRunCost units of work. What a row
+// found is its gain: black units less kRunCost for each run, except a run
+// that starts the row (where the row's first test finds it), so that a row
+// all black gains every unit.
+constexpr int32_t kRunCost = 4;
+struct Gain {
+  int32_t gain = 0;
+  bool before = true;  // whether the unit before was black, or the row starts
+  // Branch-free: the count compiles to flag arithmetic.
+  [[gnu::always_inline]] void add(bool black) {
+    const int32_t b = black, starts = b & ~static_cast<int32_t>(before);
+    gain += b - kRunCost * starts;
+    before = black;
+  }
+};
+
+template <bool kFar>
+[[gnu::always_inline]] inline void prefetch_unit(const uint8_t* src, const uint8_t* dst) {
+  if constexpr (kFar) {
+    for (size_t j = 0; j < kUnitSteps; ++j)
+      prefetch_step(src + j * kStepBytes, dst + j * kStepBytes);
+  }
+}
+
+// Steps, then at most one lone block; every step through its mask, without
+// a branch on the picture. kCount: it also finds the row's gain, without one.
+template <bool kFar, bool kCount, class K>
+[[gnu::always_inline]] inline int32_t branch_free_row(const K& k, const uint8_t* src, uint8_t* dst,
+                                                      size_t pixels) {
   const size_t steps = pixels / kStepPixels;
   const bool block = kStepIsTwoBlocks && pixels % kStepPixels != 0;
+  Gain g;
+  auto count = [&](V any) {
+    if constexpr (kCount) g.add(is_zero(any));
+  };
   if constexpr (kStepIsTwoBlocks) {
     if (steps == 0) {
       transparent_block<K, true>(k, src, dst);
-      return;
+      return 0;
     }
   }
   if (steps == 1 && !block) {
-    transparent_step<K, true, true>(k, src, dst);
-    return;
+    count(masked_step<K, true, true, kCount>(k, src, dst));
+    return g.gain;
   }
-  transparent_step<K, true, false>(k, src, dst);
+  count(masked_step<K, true, false, kCount>(k, src, dst));
   size_t i = 1;
-  constexpr size_t kSkipBytes = kSkipSteps * kStepBytes;
-  for (src += kStepBytes, dst += kStepBytes; i + kSkipSteps < steps;
-       i += kSkipSteps, src += kSkipBytes, dst += kSkipBytes) {
-    if constexpr (kFar) {
-      for (size_t j = 0; j < kSkipSteps; ++j)
-        prefetch_step(src + j * kStepBytes, dst + j * kStepBytes);
+  for (src += kStepBytes, dst += kStepBytes; i + kUnitSteps < steps;
+       i += kUnitSteps, src += kUnitBytes, dst += kUnitBytes) {
+    prefetch_unit<kFar>(src, dst);
+    V any = masked_step<K, false, false, kCount>(k, src, dst);
+    for (size_t j = 1; j < kUnitSteps; ++j) {
+      any = or8(
+          any, masked_step<K, false, false, kCount>(k, src + j * kStepBytes, dst + j * kStepBytes));
     }
-    if (all_zero<kSkipSteps>(src)) continue;
-    for (size_t j = 0; j < kSkipSteps; ++j) {
-      transparent_step<K, false, false, true>(k, src + j * kStepBytes, dst + j * kStepBytes);
-    }
+    count(any);
   }
-  // With two steps a test, one may be left before the last.
   for (; i + 1 < steps; ++i, src += kStepBytes, dst += kStepBytes) {
-    transparent_step<K, false, false>(k, src, dst);
+    count(masked_step<K, false, false, kCount>(k, src, dst));
   }
   if (i < steps) {
     if (block) {
-      transparent_step<K, false, false>(k, src, dst);
+      count(masked_step<K, false, false, kCount>(k, src, dst));
     } else {
-      transparent_step<K, false, true>(k, src, dst);
+      count(masked_step<K, false, true, kCount>(k, src, dst));
     }
     src += kStepBytes;
     dst += kStepBytes;
   }
   if constexpr (kStepIsTwoBlocks) {
     if (block) transparent_block<K, false>(k, src, dst);
+  }
+  return g.gain;
+}
+
+// Steps, then at most one lone block; a unit whose source bytes are all 0 is
+// skipped: nothing to load, work or store. The middle units go by runs: the
+// units with colour up to the next black one, then the black ones up to the
+// next with colour, so where black comes in long runs the branches
+// mispredict about once at either end of a run. Finds the row's gain as
+// branch_free_row does.
+template <bool kFar, class K>
+[[gnu::always_inline]] inline int32_t skipping_row(const K& k, const uint8_t* src, uint8_t* dst,
+                                                   size_t pixels) {
+  const size_t steps = pixels / kStepPixels;
+  const bool block = kStepIsTwoBlocks && pixels % kStepPixels != 0;
+  if constexpr (kStepIsTwoBlocks) {
+    if (steps == 0) {
+      transparent_block<K, true>(k, src, dst);
+      return 0;
+    }
+  }
+  Gain g;
+  if (steps == 1 && !block) {
+    const bool black = all_black(src);
+    if (!black) masked_step<K, true, true>(k, src, dst);
+    g.add(black);
+    return g.gain;
+  }
+  {
+    const bool black = all_black(src);
+    if (!black) masked_step<K, true, false>(k, src, dst);
+    g.add(black);
+  }
+  size_t i = 1;
+  auto at = [](size_t j) { return j * kStepBytes; };
+  auto work_unit = [&](size_t j) {
+    prefetch_unit<kFar>(src + at(j), dst + at(j));
+    for (size_t u = 0; u < kUnitSteps; ++u) {
+      masked_step<K, false, false>(k, src + at(j + u), dst + at(j + u));
+    }
+  };
+  while (i + kUnitSteps < steps) {
+    for (; i + kUnitSteps < steps && !all_black<kUnitSteps>(src + at(i)); i += kUnitSteps) {
+      work_unit(i);
+      g.before = false;
+    }
+    if (i + kUnitSteps >= steps) break;
+    if (!g.before) g.gain -= kRunCost;
+    const size_t start = i;
+    do {
+      prefetch_unit<kFar>(src + at(i), dst + at(i));
+      i += kUnitSteps;
+    } while (i + kUnitSteps < steps && all_black<kUnitSteps>(src + at(i)));
+    g.gain += static_cast<int32_t>((i - start) / kUnitSteps);
+    g.before = true;
+  }
+  for (; i + 1 < steps; ++i) {
+    const bool black = all_black(src + at(i));
+    if (!black) masked_step<K, false, false>(k, src + at(i), dst + at(i));
+    g.add(black);
+  }
+  if (i < steps) {
+    const bool black = all_black(src + at(i));
+    if (!black && block) masked_step<K, false, false>(k, src + at(i), dst + at(i));
+    if (!black && !block) masked_step<K, false, true>(k, src + at(i), dst + at(i));
+    g.add(black);
+  }
+  if constexpr (kStepIsTwoBlocks) {
+    if (block) transparent_block<K, false>(k, src + at(steps), dst + at(steps));
+  }
+  return g.gain;
+}
+
+// Whether the next transparent row skips its black units, from the gain the
+// row before it found: a picture whose black comes and goes at random has
+// many short runs, one whose rows repeat (sprites, tile maps, text) the same
+// long runs row after row. Rows start skipping only when the gain is a fair
+// share of the row's units, and stop only when it is gone, so rows at the
+// edge of the choice do not flip it back and forth. A call's first row works
+// every step.
+class SkipChoice {
+ public:
+  bool skip() const { return skip_; }
+  void after(int32_t gain, size_t pixels) {
+    const int32_t units = static_cast<int32_t>(pixels / (kUnitSteps * kStepPixels)) + 1;
+    skip_ = skip_ ? gain > 0 : kEnterShare * gain >= units;
+  }
+
+ private:
+  static constexpr int32_t kEnterShare = 8;
+  bool skip_ = false;
+};
+
+// The window's rows are walked by loops of one kind of row each, each loop
+// out of line: with the kinds of row inlined together into one loop, each
+// was compiled with fewer registers and ran about a tenth slower, and a call
+// for every row costs a small sprite about as much. A row is a pointer pair.
+struct RowAt {
+  const uint8_t* src;
+  uint8_t* dst;
+  size_t pixels, rows;
+  ptrdiff_t src_stride, dst_stride;
+  void next() { src -= src_stride, dst -= dst_stride; }
+};
+
+// Counting costs a branch-free row of a cheap kernel about a tenth of its
+// time, so only every kCountEvery-th branch-free row counts, the window's
+// first among them; the rows between keep the choice.
+constexpr size_t kCountEvery = 8;
+
+template <bool kFar, class K>
+[[gnu::noinline]] int32_t counting_row(const K& k, const RowAt& at) {
+  return branch_free_row<kFar, true>(k, at.src, at.dst, at.pixels);
+}
+
+// Branch-free rows from row r on until a counting row chooses to skip, or
+// every row when kCounts is false; returns the row after the last.
+template <bool kFar, bool kCounts, class K>
+[[gnu::noinline]] size_t branch_free_rows(const K& k, RowAt& at, size_t r, SkipChoice& choice) {
+  while (r < at.rows) {
+    if constexpr (kCounts) {
+      choice.after(counting_row<kFar>(k, at), at.pixels);
+      at.next();
+      if (choice.skip()) return r + 1;
+      ++r;
+    }
+    for (size_t j = kCounts ? 1 : 0; j < kCountEvery && r < at.rows; ++j, ++r, at.next()) {
+      branch_free_row<kFar, false>(k, at.src, at.dst, at.pixels);
+    }
+  }
+  return r;
+}
+
+// Skipping rows from row r on while the choice holds; returns the row after
+// the last.
+template <bool kFar, class K>
+[[gnu::noinline]] size_t skipping_rows(const K& k, RowAt& at, size_t r, SkipChoice& choice) {
+  for (; r < at.rows && choice.skip(); ++r, at.next()) {
+    choice.after(skipping_row<kFar>(k, at.src, at.dst, at.pixels), at.pixels);
+  }
+  return r;
+}
+
+// A window's transparent rows. kSkip: each row chooses by SkipChoice between
+// the skipping and the branch-free row; otherwise every row is branch-free
+// (the benchmarks and tests compare the two).
+//
+// A window of fewer than kSmallWindowBytes source bytes (a sprite) skips in
+// every row, in one loop with the row inlined: its source is in the first
+// caches, where a mispredicted branch waits for little, while the choice and
+// the out-of-line loops cost a 32x32 sprite over half its time again.
+constexpr size_t kSmallWindowBytes = 32 * 1024;
+template <bool kFar, bool kSkip, class K>
+void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                      ptrdiff_t src_stride, ptrdiff_t dst_stride) {
+  if constexpr (kSkip) {
+    if (pixels * 3 * rows < kSmallWindowBytes) {
+      for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+        skipping_row<kFar>(k, src, dst, pixels);
+      }
+      return;
+    }
+  }
+  RowAt at{src, dst, pixels, rows, src_stride, dst_stride};
+  SkipChoice choice;
+  size_t r = 0;
+  while (r < rows) {
+    r = branch_free_rows<kFar, kSkip>(k, at, r, choice);
+    if constexpr (kSkip) r = skipping_rows<kFar>(k, at, r, choice);
   }
 }
 
@@ -270,21 +477,26 @@ void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
 
 // ---- Windows.
 
+// Whether the rows of kernel K prefetch past the caches: see kPrefetchAhead.
+template <class K>
+constexpr bool kPrefetches = requires { requires K::kMultiplies; };
+
 // Whether the window is past the caches is decided once for all its rows.
-template <bool kTransparent, class K>
+// kSkip: see transparent_rows.
+template <bool kTransparent, class K, bool kSkip = true>
 void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
             ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
   auto each_row = [&]<bool kFar>() {
-    for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-      if constexpr (kTransparent) {
-        transparent_row<kFar>(k, src, dst, pixels);
-      } else {
+    if constexpr (kTransparent) {
+      transparent_rows<kFar, kSkip>(k, src, dst, pixels, rows, src_stride, dst_stride);
+    } else {
+      for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
         opaque_row<kFar>(k, src, dst, pixels);
       }
     }
   };
-  if (pixels * 3 * rows >= kStreamBytes) {
+  if (kPrefetches<K> && pixels * 3 * rows >= kStreamBytes) {
     each_row.template operator()<true>();
   } else {
     each_row.template operator()<false>();
@@ -307,23 +519,24 @@ void plain_opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t
 
 // Operations whose kernel depends on the prepared argument choose it once
 // per window: KIf where kPick holds, KElse otherwise.
-template <bool kTransparent, class KIf, class KElse, bool (*kPick)(const RowParams&)>
+template <bool kTransparent, class KIf, class KElse, bool (*kPick)(const RowParams&),
+          bool kSkip = true>
 void picked_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
                    ptrdiff_t ds, const RowParams& p) {
   if (kPick(p)) {
-    window<kTransparent, KIf>(src, dst, pixels, rows, ss, ds, p);
+    window<kTransparent, KIf, kSkip>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    window<kTransparent, KElse>(src, dst, pixels, rows, ss, ds, p);
+    window<kTransparent, KElse, kSkip>(src, dst, pixels, rows, ss, ds, p);
   }
 }
 constexpr bool full_rate(const RowParams& p) { return p.value == 256; }
 constexpr bool brightens(const RowParams& p) { return p.value >= 0; }
 
-}  // namespace
-
-// This level's entries of the row table. The additive and OR copies never
-// read the copy mode, so they have opaque rows only.
-void fill_rows(RowSlots& slots) {
+// This level's entries of the row table, the transparent ones skipping or
+// branch-free. The additive and OR copies never read the copy mode, so they
+// have opaque rows only.
+template <bool kSkip>
+void fill(RowSlots& slots) {
   auto put = [&](OpId op, FastWindow opaque, WindowFn transparent) {
     slots[static_cast<int>(op)][static_cast<int>(Variant::kOpaque)] = opaque;
     slots[static_cast<int>(op)][static_cast<int>(Variant::kTransparent)] = {
@@ -331,15 +544,25 @@ void fill_rows(RowSlots& slots) {
   };
   auto blocks = [](WindowFn fn) { return FastWindow{fn, kBlockPixels}; };
   // The opaque plain copy's rows are block copies: rows of any length.
-  put(OpId::kPlain, FastWindow{plain_opaque_window, 1}, window<true, PlainK>);
+  put(OpId::kPlain, FastWindow{plain_opaque_window, 1}, window<true, PlainK, kSkip>);
   put(OpId::kScreen, blocks(picked_window<false, ScreenFullK, ScreenK, full_rate>),
-      picked_window<true, ScreenFullK, ScreenK, full_rate>);
+      picked_window<true, ScreenFullK, ScreenK, full_rate, kSkip>);
   put(OpId::kAdd, blocks(picked_window<false, AddFullK, AddK, full_rate>), nullptr);
-  put(OpId::kAlpha, blocks(window<false, AlphaK>), window<true, AlphaK>);
+  put(OpId::kAlpha, blocks(window<false, AlphaK>), window<true, AlphaK, kSkip>);
   put(OpId::kBrightness, blocks(picked_window<false, BrightenK, DarkenK, brightens>),
-      picked_window<true, BrightenK, DarkenK, brightens>);
-  put(OpId::kMultiply, blocks(window<false, MultiplyK>), window<true, MultiplyK>);
-  put(OpId::kAnd, blocks(window<false, AndK>), window<true, AndK>);
+      picked_window<true, BrightenK, DarkenK, brightens, kSkip>);
+  put(OpId::kMultiply, blocks(window<false, MultiplyK>), window<true, MultiplyK, kSkip>);
+  put(OpId::kAnd, blocks(window<false, AndK>), window<true, AndK, kSkip>);
   put(OpId::kOr, blocks(window<false, OrK>), nullptr);
-  put(OpId::kNot, blocks(window<false, NotK>), window<true, NotK>);
+  put(OpId::kNot, blocks(window<false, NotK>), window<true, NotK, kSkip>);
+}
+
+}  // namespace
+
+void fill_rows(RowSlots& slots, TransparentRows t) {
+  if (t == TransparentRows::kSkipping) {
+    fill<true>(slots);
+  } else {
+    fill<false>(slots);
+  }
 }

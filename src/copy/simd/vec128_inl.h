@@ -22,7 +22,9 @@ void store(uint8_t* p, V128 v) { _mm_storeu_si128(reinterpret_cast<V128*>(p), v)
   _mm_stream_si128(reinterpret_cast<V128*>(p), v);
 }
 void store_fence() { _mm_sfence(); }
-void prefetch(const uint8_t* p) { _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0); }
+// Always inlined: as an ordinary function the compiler finds it free of side
+// effects and drops every call to it before it would inline one.
+[[gnu::always_inline]] inline void prefetch(const uint8_t* p) { __builtin_prefetch(p, 0, 3); }
 
 template <>
 V128 zero<V128>() {

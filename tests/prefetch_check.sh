@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The rows of windows past the caches prefetch both buffers ahead; a prefetch
+# the compiler drops changes no byte, so only the object code shows it. For
+# each level's row object: the opaque window functions and every far
+# transparent row (the row templates whose first argument, kFar, is true)
+# hold prefetch instructions, and no near transparent row does.
+#   prefetch_check.sh OBJDUMP OBJECT...
+set -euo pipefail
+objdump=$1
+shift
+status=0
+checked=0
+for obj in "$@"; do
+  case "$(basename "$obj")" in
+    rows_sse2.* | rows_ssse3.* | rows_avx2.*) ;;
+    *) continue ;;
+  esac
+  checked=$((checked + 1))
+  # One line per function: its prefetch count, then its demangled name.
+  report=$("$objdump" -d -C --no-show-raw-insn "$obj" | awk '
+    /^[0-9a-f]+ <.*>:$/ { if (name != "") print n "\t" name; name = $0; n = 0; next }
+    /prefetch/ { n++ }
+    END { if (name != "") print n "\t" name }')
+  ok=1
+  fail() {
+    echo "$(basename "$obj"): $1" >&2
+    status=1
+    ok=0
+  }
+  grep -q $'^[1-9][0-9]*\t.*window<false' <<<"$report" ||
+    fail "no opaque window prefetches"
+  far=$(grep -Ec $'\t.*_rows?<true' <<<"$report" || true)
+  [[ $far -gt 0 ]] || fail "no far transparent rows found"
+  if grep -E $'^0\t.*_rows?<true' <<<"$report" >&2; then fail "far rows above without prefetches"; fi
+  if grep -E $'^[1-9][0-9]*\t.*_rows?<false' <<<"$report" >&2; then fail "near rows above prefetch"; fi
+  [[ $ok -eq 0 ]] || echo "$(basename "$obj"): $far far rows, all prefetching"
+done
+[[ $checked -eq 3 ]] || { echo "expected 3 row objects, found $checked" >&2; status=1; }
+exit $status
