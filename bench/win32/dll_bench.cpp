@@ -122,9 +122,8 @@ double now() {
   return static_cast<double>(c.QuadPart) / freq;
 }
 
-// Seconds per call: the median of five batches of at least g_batch seconds.
-double seconds_per_call(const std::function<void()>& f) {
-  f();
+// How many calls of f make a batch of at least g_batch seconds.
+int64_t calls_per_batch(const std::function<void()>& f) {
   int64_t n = 1;
   for (;;) {
     const double t0 = now();
@@ -134,6 +133,13 @@ double seconds_per_call(const std::function<void()>& f) {
     const double want = t > 0 ? n * g_batch * 1.2 / t : n * 10.0;
     n = std::max(n + 1, std::min(n * 10, static_cast<int64_t>(want)));
   }
+  return n;
+}
+
+// Seconds per call: the median of five batches of at least g_batch seconds.
+double seconds_per_call(const std::function<void()>& f) {
+  f();
+  const int64_t n = calls_per_batch(f);
   std::array<double, 5> batches;
   for (double& b : batches) {
     const double t0 = now();
@@ -151,15 +157,7 @@ struct Paired {
 };
 Paired paired_seconds(const std::function<void()>& f, const std::function<void()>& g) {
   f(), g();
-  int64_t n = 1;
-  for (;;) {
-    const double t0 = now();
-    for (int64_t i = 0; i < n; ++i) f(), barrier();
-    const double t = now() - t0;
-    if (t >= g_batch || n >= (int64_t{1} << 30)) break;
-    const double want = t > 0 ? n * g_batch * 1.2 / t : n * 10.0;
-    n = std::max(n + 1, std::min(n * 10, static_cast<int64_t>(want)));
-  }
+  const int64_t n = calls_per_batch(f);
   constexpr int kPairs = 7;
   std::array<double, kPairs> tf, tg, ratio;
   for (int k = 0; k < kPairs; ++k) {

@@ -334,8 +334,9 @@ void expect_full_help(const fs::path& file) {
     if (r.fields.count("sample")) {
       const std::string& sample = r.fields.at("sample");
       EXPECT_NE(sample.find("#include \"vorlisk.as\""), std::string::npos) << r.keyword;
-      if (!overview)
+      if (!overview) {
         EXPECT_NE(sample.find(r.keyword), std::string::npos) << r.keyword << ": sample skips it";
+      }
       expect_known_commands(r.keyword + " sample", sample, commands);
     }
     if (r.fields.count("href")) {

@@ -372,6 +372,21 @@ TEST_P(SimdRows, OnePixelAgainstBlackOrColourAtEveryPositionMatchesTheScalarRow)
   }
 }
 
+// Window w's transparent rows from `table` on a copy of dst against the
+// scalar rows on another: the first difference, "" when none. dst holds the
+// window's rows bottom-up, w.dst_stride apart, its top row last.
+std::string transparent_difference(const OpCase& op, CopyWindow w, const RowParams& params,
+                                   const std::vector<uint8_t>& dst, const RowTable& scalar,
+                                   const RowTable& table) {
+  const size_t top = (w.row_count - 1) * static_cast<size_t>(w.dst_stride);
+  std::vector<uint8_t> want = dst, got = dst;
+  w.dst_top = want.data() + top;
+  op.run_rows(w, Variant::kTransparent, params, scalar);
+  w.dst_top = got.data() + top;
+  op.run_rows(w, Variant::kTransparent, params, table);
+  return first_difference(want, got, 0, want.size());
+}
+
 // The transparent rows skip black 32-pixel units only in rows after one that
 // found enough black in few runs, and walk those rows by runs; any other row
 // works every step through its mask, as the branch-free table does
@@ -417,14 +432,8 @@ TEST_P(SimdRows, RunsAtEveryPositionAfterEachKindOfRowMatchTheScalarRow) {
               w.pixels = kPixels;
               w.row_count = rows;
               w.src_stride = w.dst_stride = kBytes;
-              std::vector<uint8_t> want = dst;
-              w.dst_top = want.data() + (rows - 1) * kBytes;
-              op.run_rows(w, Variant::kTransparent, params, scalar);
               for (const RowTable* t : {&skipping, &branch_free}) {
-                std::vector<uint8_t> got = dst;
-                w.dst_top = got.data() + (rows - 1) * kBytes;
-                op.run_rows(w, Variant::kTransparent, params, *t);
-                ASSERT_EQ(first_difference(want, got, 0, want.size()), "")
+                ASSERT_EQ(transparent_difference(op, w, params, dst, scalar, *t), "")
                     << op.name << " transparent " << level()
                     << (t == &skipping ? "" : " branch-free") << " " << before.name << ": "
                     << (black_run ? "black" : "colour") << " run [" << s << ", " << e << ")";
@@ -499,14 +508,8 @@ TEST_P(SimdRows, RowsAfterEachDecisionMatchTheScalarRows) {
           w.pixels = kPixels;
           w.row_count = rows;
           w.src_stride = w.dst_stride = kBytes;
-          std::vector<uint8_t> want = dst;
-          w.dst_top = want.data() + (rows - 1) * kBytes;
-          op.run_rows(w, Variant::kTransparent, params, scalar);
           for (const RowTable* t : {&skipping, &branch_free}) {
-            std::vector<uint8_t> got = dst;
-            w.dst_top = got.data() + (rows - 1) * kBytes;
-            op.run_rows(w, Variant::kTransparent, params, *t);
-            ASSERT_EQ(first_difference(want, got, 0, want.size()), "")
+            ASSERT_EQ(transparent_difference(op, w, params, dst, scalar, *t), "")
                 << op.name << " transparent " << level() << (t == &skipping ? "" : " branch-free")
                 << " " << f.name << " (" << f.rows << ") seed " << seed << " width " << kPixels;
           }
