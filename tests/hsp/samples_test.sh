@@ -58,7 +58,13 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
-show_log() { sed 's/^/    /' "$work/run_$1.log"; }
+show_log() {
+  if [[ -s "$work/run_$1.log" ]]; then
+    sed 's/^/    /' "$work/run_$1.log"
+  else
+    echo "    (it printed nothing)"
+  fi
+}
 
 for name in "${names[@]}"; do
   status=0
