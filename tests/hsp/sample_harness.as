@@ -1,8 +1,8 @@
 ; What the samples test compiles in front of each sample: its run_NAME.hsp
 ; defines VK_SAMPLE (the sample's name), includes this file, then the sample.
-; The sample runs unchanged; the commands it waits and ends with are
-; redefined below, after the one command of its own this file runs
-; (randomize 1), so that every run of a sample draws the same picture:
+; The sample's text stays as it is: after fixing rnd's seed (randomize 1),
+; this file redefines the commands a sample waits and ends with, so that
+; every run of a sample draws the same picture and reaches the end below:
 ;   await, wait   a frame: one millisecond's wait instead of the sample's,
 ;                 and after VK_SAMPLE_FRAMES frames the end
 ;   stop          the end (a sample that draws once and waits)
@@ -17,8 +17,8 @@
 #define global VK_SAMPLE "sample"
 #endif
 ; Past the 300 frames (5 s at 60 a second) that an animated sample must
-; survive; at 64/32 degree a frame the circling point of circles.hsp then
-; stands at neither axis.
+; survive; at 2 degrees a frame the circling point of circles.hsp then
+; stands on neither axis (300 degrees).
 #define global VK_SAMPLE_FRAMES 330
 
 	goto *vk_sample_start
