@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
+source tests/hsp/hsp_common.sh
 runs=${1:-5}
 dll32=$(realpath "${2:-build/win32/vorlisk.dll}")
 dll64=$(realpath "${3:-build/win64/vorlisk_64.dll}")
@@ -48,13 +49,18 @@ for i in $(seq 1 "$runs"); do
     cp "$dll32" "$dll64" "$dir/"
     script=gcopy_bench.hsp
     if [[ "$runtime" == hsp3_64.exe ]]; then
-      echo '#define __hsp64__' >"$dir/hsp3_64.as"
-      printf '#include "hsp3_64.as"\n#include "gcopy_bench.hsp"\n' >"$dir/run64.hsp"
+      vk_hsp_wrapper --hsp64 "$dir/run64.hsp" gcopy_bench.hsp
       script=run64.hsp
     fi
     echo "run $i of $runs: $runtime" >&2
+    status=0
     bash tests/hsp/hsp_script.sh "$state" "$runtime" "$dir/$script" 600 >"$dir/log" 2>&1 ||
-      { cat "$dir/log" >&2; echo "FAIL: $runtime exited $?" >&2; exit 1; }
+      status=$?
+    if ((status != 0)); then
+      cat "$dir/log" >&2
+      echo "FAIL: $runtime exited $status (124: still running after 600 s)" >&2
+      exit 1
+    fi
     # The pixels of every case: equal, the alpha copy within 1; and drawn.
     while IFS=$'\t' read -r name shape _; do
       [[ "$name" == case || "$name" == call ]] && continue

@@ -15,6 +15,7 @@
 # Needs VK_HSP_DIR (see hsp_script.sh); exits 77 (skipped) without it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/hsp_common.sh"
 state=$1
 runtime=$2
 dlls=$3
@@ -22,25 +23,18 @@ work=$4
 case_name=$5
 expect=$6
 
-for f in vorlisk.as vorlisk.dll vorlisk_64.dll; do
-  [[ -f "$dlls/$f" ]] || {
-    echo "SKIPPED: no $f in $dlls: the probe needs both DLLs beside it (build the win32" \
-         "and win64 presets first; tools/test.sh builds both before testing)"
-    exit 77
-  }
-done
+vk_require_dlls "$dlls"
 rm -rf "$work"
 mkdir -p "$work"
 cp "$dlls/vorlisk.as" "$dlls/vorlisk.dll" "$dlls/vorlisk_64.dll" "$here/probe/header_probe.hsp" "$work/"
 case "$case_name" in
   plain) script=header_probe.hsp ;;
   hsp3_64.as)
-    echo '#define __hsp64__' >"$work/hsp3_64.as"
-    printf '#include "hsp3_64.as"\n#include "header_probe.hsp"\n' >"$work/wrapper.hsp"
+    vk_hsp_wrapper --hsp64 "$work/wrapper.hsp" header_probe.hsp
     script=wrapper.hsp
     ;;
   _HSP64 | VORLISK_64)
-    printf '#define %s\n#include "header_probe.hsp"\n' "$case_name" >"$work/wrapper.hsp"
+    vk_hsp_wrapper "$work/wrapper.hsp" header_probe.hsp "#define $case_name"
     script=wrapper.hsp
     ;;
   *)

@@ -21,8 +21,9 @@
 #     ("#Error N in line L (file)" on stderr), 1 for a missing or broken .ax,
 #     the low byte of the exception code for a crash (5: access violation);
 #     a script reports its results through files, never through this;
-#   124  the script still ran after SECONDS and was killed (the expected end
-#        of a script that loops or waits for a key);
+#   124  the script still ran after SECONDS and was killed (a hang, or a
+#        script that loops or waits for a key); 137 when it had to be killed
+#        hard 5 s later;
 #   2    SCRIPT.hsp did not compile (hspcmp's message is printed) or bad usage;
 #   77   VK_HSP_DIR holds no interpreter (a message says how to get one): a
 #        CTest entry gives SKIP_RETURN_CODE 77 so that it reports itself skipped.
@@ -35,7 +36,7 @@ if [[ "${1:-}" == --compile-only ]]; then
   shift
 fi
 if (($# < 3)); then
-  sed -n '2,30p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,31p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 fi
 state=$(realpath -m "$1")
