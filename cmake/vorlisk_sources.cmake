@@ -23,11 +23,16 @@ endif()
 add_library(vorlisk_core STATIC ${VK_PORTABLE_SOURCES} ${VK_PLATFORM_SOURCES})
 target_include_directories(vorlisk_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(vorlisk_core PRIVATE -fno-exceptions -fno-rtti)
-# Each level's rows, and only they, are compiled for its instruction set.
-set_source_files_properties(${PROJECT_SOURCE_DIR}/src/copy/simd/rows_ssse3.cpp
-  PROPERTIES COMPILE_OPTIONS "-mssse3")
-set_source_files_properties(${PROJECT_SOURCE_DIR}/src/copy/simd/rows_avx2.cpp
-  PROPERTIES COMPILE_OPTIONS "-mavx2")
+# The fast rows' levels: each level's row file src/copy/simd/rows_<level>.cpp,
+# and only it, is compiled with that level's flag (none: the target's own
+# baseline). The prefetch check reads the same list.
+set(VK_ROW_LEVELS sse2 ssse3 avx2)
+set(VK_ROW_FLAG_ssse3 -mssse3)
+set(VK_ROW_FLAG_avx2 -mavx2)
+foreach(level IN LISTS VK_ROW_LEVELS)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/src/copy/simd/rows_${level}.cpp
+    PROPERTIES COMPILE_OPTIONS "${VK_ROW_FLAG_${level}}")
+endforeach()
 # The correctly rounded sine and cosine rely on each product being rounded on
 # its own: no fused multiply-add contraction there.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/tables/trig_math.cpp

@@ -3,19 +3,25 @@
 # the compiler drops changes no byte, so only the object code shows it. For
 # each level's row object: the opaque window functions and every far
 # transparent row (the row templates whose first argument, kFar, is true)
-# hold prefetch instructions, and no near transparent row does.
-#   prefetch_check.sh OBJDUMP OBJECT...
+# hold prefetch instructions, and no near transparent row does. LEVELS is
+# the build's list of levels (VK_ROW_LEVELS): each must have its row object.
+#   prefetch_check.sh OBJDUMP "LEVELS" OBJECT...
 set -euo pipefail
 objdump=$1
-shift
+read -r -a levels <<<"$2"
+shift 2
 status=0
-checked=0
-for obj in "$@"; do
-  case "$(basename "$obj")" in
-    rows_sse2.* | rows_ssse3.* | rows_avx2.*) ;;
-    *) continue ;;
-  esac
-  checked=$((checked + 1))
+[[ ${#levels[@]} -gt 0 ]] || { echo "no levels given" >&2; exit 1; }
+for level in "${levels[@]}"; do
+  obj=
+  for o in "$@"; do
+    [[ "$(basename "$o")" == rows_"$level".* ]] && obj=$o
+  done
+  if [[ -z "$obj" ]]; then
+    echo "level $level: no row object rows_$level.* among the core's objects" >&2
+    status=1
+    continue
+  fi
   # One line per function: its prefetch count, then its demangled name.
   report=$("$objdump" -d -C --no-show-raw-insn "$obj" | awk '
     /^[0-9a-f]+ <.*>:$/ { if (name != "") print n "\t" name; name = $0; n = 0; next }
@@ -35,5 +41,4 @@ for obj in "$@"; do
   if grep -E $'^[1-9][0-9]*\t.*_rows?<false' <<<"$report" >&2; then fail "near rows above prefetch"; fi
   [[ $ok -eq 0 ]] || echo "$(basename "$obj"): $far far rows, all prefetching"
 done
-[[ $checked -eq 3 ]] || { echo "expected 3 row objects, found $checked" >&2; status=1; }
 exit $status

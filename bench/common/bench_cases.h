@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "copy/simd/row_types.h"
+#include "copy/simd/memory_tuning.h"
+#include "copy/simd/row_slots.h"
 #include "frame/pixel_layout.h"
 
 #ifdef _WIN32

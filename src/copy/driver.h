@@ -6,6 +6,7 @@
 
 #include "copy/ops/plain.h"
 #include "copy/simd/row_table.h"
+#include "copy/simd/skip_choice.h"
 #include "copy/window.h"
 #include "frame/module_state.h"
 
@@ -52,12 +53,17 @@ void run_rows(const CopyWindow& w, Variant variant, const RowParams& params,
     }
     return;
   }
+  // One row a call, each row's tail before the next row; the transparent
+  // rows' skip choice goes from call to call as within one window.
+  simd::SkipState skip = simd::start_window(fast_bytes * w.row_count);
+  RowParams row_params = params;
+  row_params.skip = &skip;
   for (size_t k = 0; k < w.row_count; ++k, s -= w.src_stride, d -= w.dst_stride) {
     if (fast_pixels == 0 || byte_ranges_intersect(s, d, bytes)) {
       scalar(s, d, w.pixels, params);
       continue;
     }
-    fast.fn(s, d, fast_pixels, 1, 0, 0, params);
+    fast.fn(s, d, fast_pixels, 1, 0, 0, row_params);
     if (tail != 0) scalar(s + fast_bytes, d + fast_bytes, tail, params);
   }
 }

@@ -9,7 +9,7 @@
 
 #include "copy/copy_source.h"
 #include "copy/ops/op_traits.h"
-#include "copy/row_types.h"
+#include "copy/row_interface.h"
 #include "frame/screen_record.h"
 
 namespace vk::copy {

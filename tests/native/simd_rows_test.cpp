@@ -9,6 +9,7 @@
 // VK_SIMD_SEED=n runs only command case n and prints it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/first_difference.h"
@@ -268,6 +270,57 @@ TEST_P(SimdKernels, EveryBytePairAtBoundaryArgumentsMatchesTheScalarRow) {
 
 INSTANTIATE_TEST_SUITE_P(, SimdKernels, fast_levels(), level_param_name);
 
+// ---- The skip choice.
+
+// The rule alone: what each row does from what the rows before it found.
+// Each case is a window's source bytes and what each row finds if it counts
+// or skips (a branch-free row finds nothing); the rows' works must follow.
+TEST(SkipChoice, EachRowWorksAsWhatTheRowsBeforeItFoundSays) {
+  using simd::RowFindings;
+  constexpr uint32_t u = 80, share = u / simd::kStartShare, run = simd::kRunCost;
+  static_assert(share * simd::kStartShare == u && share > 1);
+  const RowFindings all{u, u, 0}, none{u, 0, 0}, at_share{u, share, 0}, below{u, share - 1, 0},
+      thin{u, 1, 0}, runs_at_share{u, share + 2 * run, 2}, runs_below{u, share + 2 * run - 1, 2},
+      runs_gone{u, 2 * run, 2};
+  const size_t big = simd::kSpriteBytes;
+  struct Case {
+    const char* name;
+    size_t bytes;
+    std::vector<RowFindings> rows;
+    const char* works;  // C counts, B branch-free, S skips
+  };
+  const Case cases[] = {
+      {"a window's first row counts", big, {all, all}, "CS"},
+      {"a share of one unit in kStartShare starts it", big, {at_share, none}, "CS"},
+      {"one unit less does not", big, {below, all}, "CB"},
+      {"each run costs kRunCost units", big, {runs_at_share, none}, "CS"},
+      {"one unit less with runs does not", big, {runs_below, all}, "CB"},
+      {"a thin gain keeps it on", big, {all, thin, thin, at_share, none, all}, "CSSSSC"},
+      {"runs that cost all it gains stop it", big, {all, runs_gone, all}, "CSC"},
+      {"rows between counts keep the choice", big, std::vector<RowFindings>(17, none),
+       "CBBBBBBBCBBBBBBBC"},
+      {"and find nothing even where all is black",
+       big,
+       {none, all, all, all, all, all, all, all, all},
+       "CBBBBBBBC"},
+      {"after a stop the count starts again",
+       big,
+       {all, none, none, none, none, none, none, none, none, none},
+       "CSCBBBBBBB"},
+      {"under the sprite limit every row skips", big - 1, {none, none, none}, "SSS"},
+  };
+  for (const Case& c : cases) {
+    simd::SkipState state = simd::start_window(c.bytes);
+    std::string works;
+    for (const RowFindings& row : c.rows) {
+      const simd::RowWork work = simd::next_work(state);
+      works += "BCS"[static_cast<int>(work)];
+      simd::after_row(state, work, work == simd::RowWork::kBranchFree ? RowFindings{} : row);
+    }
+    EXPECT_EQ(works, c.works) << c.name;
+  }
+}
+
 // ---- Rows through the driver: every length and byte offset, canaries.
 
 class SimdRows : public LevelTest {};
@@ -387,56 +440,44 @@ std::string transparent_difference(const OpCase& op, CopyWindow w, const RowPara
   return first_difference(want, got, 0, want.size());
 }
 
-// The transparent rows skip black 32-pixel units only in rows after one that
-// found enough black in few runs, and walk those rows by runs; any other row
-// works every step through its mask, as the branch-free table does
-// throughout. A run [s, e) of colour in black, or of black in colour, at
-// every start and end within the first units of a row of three 32-pixel
-// groups, with or without a lone 16-pixel block: alone (a window's first row, branch-free)
-// and after an all-black row (skipping) or an all-colour one (branch-free).
-TEST_P(SimdRows, RunsAtEveryPositionAfterEachKindOfRowMatchTheScalarRow) {
+// A transparent row skips its black units, counts them or works every step
+// through its mask, as the window's choice says; the test hands each row its
+// choice (RowParams::skip). A run [s, e) of colour in black, or of black in
+// colour, at every start and end within the first units of a row of three
+// 32-pixel groups, with or without a lone 16-pixel block, in each kind of row.
+TEST_P(SimdRows, RunsAtEveryPositionInEachKindOfRowMatchTheScalarRow) {
   const RowTable scalar = simd::row_table_for(Level::kScalar);
-  const RowTable &skipping = table_,
+  const RowTable &choosing = table_,
                  branch_free = simd::row_table_for(GetParam(), TransparentRows::kBranchFree);
   Rng rng(19);
-  struct Before {
-    const char* name;
-    int rows;  // 0: the run's row alone
-    bool black;
-  };
-  const Before befores[] = {
-      {"alone", 0, false}, {"after black", 1, true}, {"after colour", 1, false}};
+  using simd::RowWork;
   for (const OpCase& op : op_cases()) {
     if (!op.reads_copy_mode) continue;
-    const RowParams params = op.prepare(op.id == OpId::kBrightness ? -40 : 100, the_tables());
+    RowParams params = op.prepare(op.id == OpId::kBrightness ? -40 : 100, the_tables());
     for (const size_t kPixels : {3 * 32 + 16, 3 * 32}) {
       const size_t kBytes = 3 * kPixels;
-      for (const Before& before : befores) {
+      for (RowWork work : {RowWork::kSkip, RowWork::kCount, RowWork::kBranchFree}) {
         for (bool black_run : {false, true}) {
           for (size_t s = 0; s < 2 * 32 + 16; ++s) {
             for (size_t e = s + 1; e <= kPixels && e <= s + 48; ++e) {
-              // Rows go from the window's top row down: the run's row is the
-              // lowest, at the start of the buffer.
-              const size_t rows = before.rows + 1;
-              std::vector<uint8_t> src(rows * kBytes), dst(rows * kBytes);
-              for (size_t r = 0; r < rows; ++r) {
-                const bool black = r == 0 ? !black_run : before.black;
-                for (size_t i = 0; i < kPixels; ++i) {
-                  const bool in_run = r == 0 && i >= s && i < e;
-                  if (black == in_run) fill_visible(&src[r * kBytes + 3 * i], rng);
-                }
+              std::vector<uint8_t> src(kBytes), dst(kBytes);
+              for (size_t i = 0; i < kPixels; ++i) {
+                if (black_run == (i < s || i >= e)) fill_visible(&src[3 * i], rng);
               }
               fill_pixels(dst.data(), dst.size(), rng);
               CopyWindow w;
-              w.src_top = src.data() + (rows - 1) * kBytes;
+              w.src_top = src.data();
               w.pixels = kPixels;
-              w.row_count = rows;
-              w.src_stride = w.dst_stride = kBytes;
-              for (const RowTable* t : {&skipping, &branch_free}) {
+              w.row_count = 1;
+              for (const RowTable* t : {&choosing, &branch_free}) {
+                simd::SkipState state{false, work == RowWork::kSkip,
+                                      work == RowWork::kCount ? 0u : 1u};
+                params.skip = &state;
                 ASSERT_EQ(transparent_difference(op, w, params, dst, scalar, *t), "")
                     << op.name << " transparent " << level()
-                    << (t == &skipping ? "" : " branch-free") << " " << before.name << ": "
-                    << (black_run ? "black" : "colour") << " run [" << s << ", " << e << ")";
+                    << (t == &choosing ? "" : " branch-free") << " row work "
+                    << static_cast<int>(work) << ": " << (black_run ? "black" : "colour")
+                    << " run [" << s << ", " << e << ")";
               }
             }
           }
@@ -446,32 +487,60 @@ TEST_P(SimdRows, RunsAtEveryPositionAfterEachKindOfRowMatchTheScalarRow) {
   }
 }
 
+// What each row of a window did, as the rows report it: C counted, B
+// branch-free, S skipped, one letter a row from the top.
+struct Reported {
+  explicit Reported(size_t rows)
+      : work(rows), found(rows), report{work.data(), found.data(), rows, 0} {}
+  std::string works() const {
+    std::string out;
+    for (size_t r = 0; r < report.rows && r < work.size(); ++r) {
+      out += "BCS"[static_cast<int>(work[r])];
+    }
+    return out;
+  }
+  std::vector<simd::RowWork> work;
+  std::vector<simd::RowFindings> found;
+  simd::RowReport report;
+};
+
+// Whether `works` fits `pattern`, where '?' fits any row.
+bool works_fit(const std::string& works, const std::string& pattern) {
+  if (works.size() != pattern.size()) return false;
+  for (size_t i = 0; i < works.size(); ++i) {
+    if (pattern[i] != '?' && pattern[i] != works[i]) return false;
+  }
+  return true;
+}
+
 // Windows whose earlier rows lead the last one into each path: starting to
 // skip, keeping on while the gain holds, stopping where black comes in many
 // short runs, not starting on a thin gain, and the rows between two that
-// count keeping the choice. The rows are 176 units and a tail wide, with or
-// without a lone block; the last row is random runs of black and colour, every other
-// row one kind throughout.
-TEST_P(SimdRows, RowsAfterEachDecisionMatchTheScalarRows) {
+// count keeping the choice; each row's work as reported, and the bytes. The
+// rows are just wide enough that two of them are past the sprite limit, with
+// or without a lone block; the last row is random runs of black and colour,
+// every other row one kind throughout.
+TEST_P(SimdRows, RowsAfterEachDecisionChooseAsTheyShouldAndMatchTheScalarRows) {
   const RowTable scalar = simd::row_table_for(Level::kScalar);
-  const RowTable &skipping = table_,
+  const RowTable &choosing = table_,
                  branch_free = simd::row_table_for(GetParam(), TransparentRows::kBranchFree);
   // b: black; c: colour; t: a thin gain, one black run of six units in
   // colour; f: one unit black, one in colour, and so on; r: random runs.
   struct Fixture {
     const char* name;
-    const char* rows;  // from the window's top row down
+    const char* rows;   // from the window's top row down
+    const char* works;  // what each row does
   };
   const Fixture fixtures[] = {
-      {"skipping starts", "br"},
-      {"branch-free stays", "cr"},
-      {"skipping goes on over black", "bbr"},
-      {"skipping goes on over a thin gain", "btr"},
-      {"skipping stops at short runs", "bfr"},
-      {"a thin gain does not start it", "tr"},
-      {"rows between counts keep branch-free", "cbr"},
-      {"the eighth row after a count counts", "cbbbbbbbbr"},
-      {"skipping, stopping, starting again", "bfbrbr"},
+      {"skipping starts", "br", "CS"},
+      {"branch-free stays", "cr", "CB"},
+      {"skipping goes on over black", "bbr", "CSS"},
+      {"skipping goes on over a thin gain", "btr", "CSS"},
+      {"skipping stops at short runs", "bfr", "CSC"},
+      {"a thin gain does not start it", "tr", "CB"},
+      {"rows between counts keep branch-free", "cbr", "CBB"},
+      {"the eighth row after a count counts", "cbbbbbbbbr", "CBBBBBBBCS"},
+      {"skipping, stopping, starting again", "bfbrbr", "CSCS??"},
   };
   Rng rng(23);
   size_t pixels_now = 0;
@@ -489,12 +558,13 @@ TEST_P(SimdRows, RowsAfterEachDecisionMatchTheScalarRows) {
       black = !black;
     }
   };
+  // Two rows of the narrower width's blocks reach the sprite limit.
+  const size_t wide = (simd::kSpriteBytes / 6 + 31) / 32 * 32;
+  ASSERT_GE(2 * 3 * wide, simd::kSpriteBytes);
   for (const OpCase& op : op_cases()) {
     if (!op.reads_copy_mode) continue;
-    const RowParams params = op.prepare(op.id == OpId::kBrightness ? 40 : 100, the_tables());
-    // Rows wide enough that even two of them are not a small window, which
-    // skips in every row without choosing.
-    for (const size_t pixels : {176 * 32 + 16 + 5, 176 * 32 + 5}) {
+    RowParams params = op.prepare(op.id == OpId::kBrightness ? 40 : 100, the_tables());
+    for (const size_t pixels : {wide + 16 + 5, wide + 5}) {
       pixels_now = pixels;
       const size_t kPixels = pixels, kBytes = 3 * kPixels;
       for (const Fixture& f : fixtures) {
@@ -508,12 +578,191 @@ TEST_P(SimdRows, RowsAfterEachDecisionMatchTheScalarRows) {
           w.pixels = kPixels;
           w.row_count = rows;
           w.src_stride = w.dst_stride = kBytes;
-          for (const RowTable* t : {&skipping, &branch_free}) {
+          for (const RowTable* t : {&choosing, &branch_free}) {
+            Reported rep(rows);
+            params.report = &rep.report;
             ASSERT_EQ(transparent_difference(op, w, params, dst, scalar, *t), "")
-                << op.name << " transparent " << level() << (t == &skipping ? "" : " branch-free")
+                << op.name << " transparent " << level() << (t == &choosing ? "" : " branch-free")
                 << " " << f.name << " (" << f.rows << ") seed " << seed << " width " << kPixels;
+            if (t == &choosing) {
+              ASSERT_TRUE(works_fit(rep.works(), f.works))
+                  << op.name << " " << level() << " " << f.name << " (" << f.rows << ") width "
+                  << kPixels << ": rows did " << rep.works() << ", expected " << f.works;
+            }
           }
         }
+      }
+    }
+  }
+}
+
+// What the rows find, in the walk that skips (a sprite's rows) and in the
+// one that counts (a wide window's first row): a row all black finds each of
+// its units black and no run that costs; one coloured pixel anywhere takes
+// one black unit away, and starts a run that costs unless it lies in the
+// row's last unit. A lone block ending a row (where a step is two blocks) is
+// no unit.
+TEST_P(SimdRows, RowsFindEachUnitOnceWhereverTheColourLies) {
+  using simd::RowWork;
+  const RowTable scalar = simd::row_table_for(Level::kScalar);
+  const size_t step = GetParam() == Level::kAvx2 ? 32 : 16;
+  const size_t wide = (simd::kSpriteBytes / 3 + 31) / 32 * 32;
+  struct Width {
+    size_t pixels;
+    RowWork work;
+  };
+  const Width widths[] = {{16, RowWork::kSkip},          {32, RowWork::kSkip},
+                          {48, RowWork::kSkip},          {64, RowWork::kSkip},
+                          {3 * 32 + 16, RowWork::kSkip}, {7 * 32, RowWork::kSkip},
+                          {wide, RowWork::kCount},       {wide + 16, RowWork::kCount}};
+  Rng rng(29);
+  const OpCase& op = op_cases()[0];
+  RowParams params = op.prepare(0, the_tables());
+  for (const Width& wd : widths) {
+    const size_t n = wd.pixels, lone = n % step;
+    // Every pixel of the narrow rows; the first and last units of the wide.
+    std::vector<ptrdiff_t> at = {-1};
+    for (size_t p = 0; p < n; ++p) {
+      if (n < 1024 || p < 96 || p >= n - 96) at.push_back(static_cast<ptrdiff_t>(p));
+    }
+    for (ptrdiff_t p : at) {
+      std::vector<uint8_t> src(3 * n, 0), dst(3 * n);
+      if (p >= 0) fill_visible(&src[3 * static_cast<size_t>(p)], rng);
+      fill_pixels(dst.data(), dst.size(), rng);
+      CopyWindow w;
+      w.src_top = src.data();
+      w.pixels = n;
+      w.row_count = 1;
+      Reported rep(1);
+      params.report = &rep.report;
+      ASSERT_EQ(transparent_difference(op, w, params, dst, scalar, table_), "")
+          << level() << " width " << n << " colour at " << p;
+      const std::string where =
+          std::string(level()) + " width " + std::to_string(n) + " colour at " + std::to_string(p);
+      ASSERT_EQ(rep.report.rows, 1u) << where;
+      ASSERT_EQ(rep.work[0], wd.work) << where;
+      const simd::RowFindings& f = rep.found[0];
+      ASSERT_GE(f.units, n / 32) << where;
+      ASSERT_LE(f.units, n / 16) << where;
+      const bool in_unit = p >= 0 && static_cast<size_t>(p) < n - lone;
+      ASSERT_EQ(f.black, f.units - (in_unit ? 1 : 0)) << where;
+      if (!in_unit || static_cast<size_t>(p) >= n - lone - 16) {
+        ASSERT_EQ(f.runs, 0u) << where;
+      } else if (static_cast<size_t>(p) + 32 < n - lone) {
+        ASSERT_EQ(f.runs, 1u) << where;
+      }
+    }
+  }
+}
+
+// A picture for the choice: 64-pixel cells, each holding a disc of radius
+// 6..14 on black (a sprite sheet), or black and colour in runs of 1..64
+// pixels at random (coin flips); `fill` writes picture row y.
+void sheet_row(uint8_t* row, size_t width, size_t y, Rng& rng) {
+  for (size_t x = 0; x < width; ++x) {
+    const size_t cx = x / 64, cy = y / 64;
+    const long r = 6 + static_cast<long>((cx * 7 + cy * 13) % 9);
+    const long dx = static_cast<long>(x % 64) - 32, dy = static_cast<long>(y % 64) - 32;
+    if (dx * dx + dy * dy <= r * r) {
+      fill_visible(row + 3 * x, rng);
+    } else {
+      std::fill(row + 3 * x, row + 3 * x + 3, uint8_t{0});
+    }
+  }
+}
+void coin_flip_row(uint8_t* row, size_t width, size_t, Rng& rng) {
+  size_t x = 0;
+  bool black = rng.range(0, 1) == 0;
+  while (x < width) {
+    const size_t end = std::min(width, x + static_cast<size_t>(rng.range(1, 64)));
+    for (; x < end; ++x) {
+      if (black) {
+        std::fill(row + 3 * x, row + 3 * x + 3, uint8_t{0});
+      } else {
+        fill_visible(row + 3 * x, rng);
+      }
+    }
+    black = !black;
+  }
+}
+void colour_row(uint8_t* row, size_t width, size_t, Rng& rng) {
+  for (size_t x = 0; x < width; ++x) fill_visible(row + 3 * x, rng);
+}
+
+// Whole windows report what their rows chose: a sprite sheet's rows skip, a
+// coin-flip picture's never do, a window just under the sprite limit skips
+// every row and one at it chooses; and a window copied within one buffer 8
+// pixels up and 8 left (its spans overlap, so the driver hands it over a row
+// at a time) chooses as the same source copied to a buffer of its own.
+TEST_P(SimdRows, WindowsChooseByTheirPicture) {
+  const RowTable scalar = simd::row_table_for(Level::kScalar);
+  using RowFill = void (*)(uint8_t*, size_t, size_t, Rng&);
+  struct Picture {
+    const char* name;
+    RowFill fill;
+    size_t width, height;
+    const char* expect;  // what the rows do, or for wide sheets: "sheet"
+  };
+  const size_t limit_rows = simd::kSpriteBytes / (3 * 256);
+  const std::string under(limit_rows, 'S');
+  std::string at = "C";
+  while (at.size() < limit_rows + 1) at += at.size() % 8 == 0 ? 'C' : 'B';
+  const Picture pictures[] = {
+      {"sprite sheet", sheet_row, 640, 192, "sheet"},
+      {"coin flips", coin_flip_row, 1024, 64, "coin"},
+      {"colour just under the sprite limit", colour_row, 256, limit_rows, under.c_str()},
+      {"colour at the sprite limit", colour_row, 256, limit_rows + 1, at.c_str()},
+  };
+  Rng rng(31);
+  for (const OpCase& op : op_cases()) {
+    if (!op.reads_copy_mode) continue;
+    RowParams params = op.prepare(op.id == OpId::kBrightness ? 40 : 100, the_tables());
+    for (const Picture& pic : pictures) {
+      const size_t w8 = pic.width + 8, h8 = pic.height + 8, stride = 3 * w8;
+      // One buffer, bottom row first, as the interpreter keeps it: picture
+      // row y at memory row h8 - 1 - y.
+      std::vector<uint8_t> one(stride * h8);
+      for (size_t y = 0; y < h8; ++y) pic.fill(&one[(h8 - 1 - y) * stride], w8, y, rng);
+      // The source, picture rows 8.. from pixel 8 on, in a buffer of its own.
+      std::vector<uint8_t> src(stride * h8, 0), dst(stride * h8);
+      for (size_t y = 0; y < pic.height; ++y) {
+        std::copy_n(&one[(h8 - 1 - (y + 8)) * stride + 24], 3 * pic.width,
+                    &src[(h8 - 1 - y) * stride]);
+      }
+      fill_pixels(dst.data(), dst.size(), rng);
+      CopyWindow w;
+      w.pixels = pic.width;
+      w.row_count = pic.height;
+      w.src_stride = w.dst_stride = static_cast<ptrdiff_t>(stride);
+      w.src_top = src.data() + (h8 - 1) * stride;
+      Reported apart(pic.height), within(pic.height);
+      params.report = &apart.report;
+      ASSERT_EQ(transparent_difference(op, w, params, dst, scalar, table_), "")
+          << op.name << " " << level() << " " << pic.name;
+      // Within one buffer: the transparent_difference buffers are copies of
+      // `one`, source and destination both in them.
+      {
+        std::vector<uint8_t> want = one, got = one;
+        params.report = &within.report;
+        for (auto [buf, table] :
+             {std::pair{&want, &scalar}, std::pair{&got, static_cast<const RowTable*>(&table_)}}) {
+          w.src_top = buf->data() + (h8 - 1 - 8) * stride + 24;
+          w.dst_top = buf->data() + (h8 - 1) * stride;
+          op.run_rows(w, Variant::kTransparent, params, *table);
+        }
+        ASSERT_EQ(first_difference(want, got, 0, want.size()), "")
+            << op.name << " " << level() << " " << pic.name << " within one buffer";
+      }
+      const std::string works = apart.works(), expect = pic.expect;
+      EXPECT_EQ(within.works(), works) << op.name << " " << level() << " " << pic.name;
+      const auto skips = static_cast<size_t>(std::count(works.begin(), works.end(), 'S'));
+      if (expect == "sheet") {
+        EXPECT_EQ(works[0], 'C') << op.name << " " << level() << " " << works;
+        EXPECT_GT(skips, works.size() / 2) << op.name << " " << level() << " " << works;
+      } else if (expect == "coin") {
+        EXPECT_EQ(skips, 0u) << op.name << " " << level() << " " << works;
+      } else {
+        EXPECT_EQ(works, expect) << op.name << " " << level() << " " << pic.name;
       }
     }
   }

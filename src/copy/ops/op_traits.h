@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "copy/row_types.h"
+#include "copy/row_interface.h"
 #include "tables/tables.h"
 
 namespace vk::copy::ops {

@@ -12,10 +12,20 @@
 // 0, so under a black pixel the kernel's bytes are 0 already. kKeepsAtZero:
 // the new byte is the destination byte wherever the source byte is 0, so
 // under a black pixel the kernel leaves the destination as it is.
-// kMultiplies: the kernel multiplies, which the rows past the caches take
-// as the sign that they should prefetch (see row_types.h).
+// Every kernel says whether its rows prefetch past the caches
+// (memory_tuning.h), by level and variant, through the base it derives
+// from: where the kernel multiplies, its arithmetic leaves too few misses in
+// flight for the hardware prefetchers; the byte-wise kernels keep up without
+// it and measured slower with it.
 
-struct PlainK {
+struct PrefetchesPastCaches {
+  static constexpr bool prefetches(Level, bool /*transparent*/) { return true; }
+};
+struct LeavesItToTheHardware {
+  static constexpr bool prefetches(Level, bool /*transparent*/) { return false; }
+};
+
+struct PlainK : LeavesItToTheHardware {
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit PlainK(const RowParams&) {}
@@ -25,7 +35,7 @@ struct PlainK {
   }
 };
 
-struct AndK {
+struct AndK : LeavesItToTheHardware {
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit AndK(const RowParams&) {}
@@ -40,7 +50,7 @@ struct AndK {
   }
 };
 
-struct OrK {
+struct OrK : LeavesItToTheHardware {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   explicit OrK(const RowParams&) {}
@@ -50,7 +60,7 @@ struct OrK {
   }
 };
 
-struct NotK {
+struct NotK : LeavesItToTheHardware {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   explicit NotK(const RowParams&) {}
@@ -74,8 +84,7 @@ W scaled_hi(W s, W rate) {
 // v = 65536 - p in 0..65535, so v is -p modulo 2^16: the wrapping product of
 // a and d - 256. d - 256 is d unpacked with 0xFF as its high byte. The byte
 // is v >> 8.
-struct ScreenK {
-  static constexpr bool kMultiplies = true;
+struct ScreenK : PrefetchesPastCaches {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   V rate, c256;
@@ -90,8 +99,7 @@ struct ScreenK {
 };
 
 // Screen at rate 256: s' = s.
-struct ScreenFullK {
-  static constexpr bool kMultiplies = true;
+struct ScreenFullK : PrefetchesPastCaches {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   V c256;
@@ -106,8 +114,7 @@ struct ScreenFullK {
 };
 
 // Add: s' + d held at 255 is the unsigned saturating byte add.
-struct AddK {
-  static constexpr bool kMultiplies = true;
+struct AddK : PrefetchesPastCaches {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   V rate;
@@ -120,7 +127,7 @@ struct AddK {
 };
 
 // Add at rate 256: s' = s.
-struct AddFullK {
+struct AddFullK : LeavesItToTheHardware {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   explicit AddFullK(const RowParams&) {}
@@ -132,8 +139,7 @@ struct AddFullK {
 
 // Alpha: s * rate + d * (256 - rate) is at most 255 * 256, so the unsigned
 // 16-bit sum is exact and its logical shift is the truncating >> 8.
-struct AlphaK {
-  static constexpr bool kMultiplies = true;
+struct AlphaK : PrefetchesPastCaches {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   V rate, inv;
@@ -149,7 +155,7 @@ struct AlphaK {
 
 // Brightness: s + amount held to 0..255 is a saturating add of amount, or a
 // saturating subtract of -amount, as unsigned bytes.
-struct BrightenK {
+struct BrightenK : LeavesItToTheHardware {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   V amount;
@@ -159,7 +165,7 @@ struct BrightenK {
     return adds8(s, narrow<W>(amount));
   }
 };
-struct DarkenK {
+struct DarkenK : LeavesItToTheHardware {
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   V amount;
@@ -172,8 +178,7 @@ struct DarkenK {
 
 // Multiply: (s * d) >> 7 is at most 508; the signed-to-unsigned pack holds
 // it at 255 as the cap table does.
-struct MultiplyK {
-  static constexpr bool kMultiplies = true;
+struct MultiplyK : PrefetchesPastCaches {
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit MultiplyK(const RowParams&) {}

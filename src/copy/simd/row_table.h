@@ -2,7 +2,8 @@
 // The row functions the copy driver may use for rows whose source and
 // destination bytes do not overlap, chosen once for the CPU at load.
 
-#include "copy/simd/row_types.h"
+#include "copy/simd/levels.h"
+#include "copy/simd/row_slots.h"
 
 namespace vk::copy::simd {
 
@@ -15,7 +16,7 @@ Level best_level();
 
 struct RowTable {
   Level level = Level::kScalar;
-  TransparentRows transparent = TransparentRows::kSkipping;
+  TransparentRows transparent = TransparentRows::kChoosing;
   RowSlots rows{};
 
   const FastWindow& get(OpId op, Variant v) const {
@@ -29,7 +30,7 @@ struct RowTable {
 // benchmarks force a level by assigning this to ModuleState::row_table, and may
 // ask for the branch-free transparent rows to compare them with the
 // module's.
-RowTable row_table_for(Level level, TransparentRows transparent = TransparentRows::kSkipping);
+RowTable row_table_for(Level level, TransparentRows transparent = TransparentRows::kChoosing);
 RowTable best_row_table();
 
 }  // namespace vk::copy::simd

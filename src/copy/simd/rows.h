@@ -1,10 +1,14 @@
 #pragma once
 // What the per-level row files give the row table, and the one helper they
-// share. Declarations only: those files are compiled with their own
-// instruction-set flags, so nothing they see may be an inline function
-// another file could share.
+// share. Declarations and constants only: those files are compiled with
+// their own instruction-set flags, so nothing they see may be an inline
+// function another file could share (skip_choice.h keeps its functions
+// in an unnamed namespace for that reason).
 
-#include "copy/simd/row_types.h"
+#include "copy/simd/levels.h"
+#include "copy/simd/memory_tuning.h"
+#include "copy/simd/row_slots.h"
+#include "copy/simd/skip_choice.h"
 
 namespace vk::copy::simd {
 

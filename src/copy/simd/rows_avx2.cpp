@@ -8,6 +8,8 @@
 namespace vk::copy::simd::avx2 {
 namespace {
 
+constexpr Level kLevel = Level::kAvx2;
+
 #include "copy/simd/vec128_inl.h"
 
 using V = __m256i;

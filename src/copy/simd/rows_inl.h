@@ -5,6 +5,7 @@
 // symbol here, so none can be linked from the wrong level.
 //
 // What a level defines first:
+//   kLevel                 its Level
 //   V, V16                 its widest vector and the 16-byte vector (the same
 //                          type where the widest is 16 bytes)
 //   load<W>, store         unaligned loads and stores of either width;
@@ -157,31 +158,15 @@ template <class K, bool kHead, class M = BlackMask>
   }
 }
 
-// A transparent row is seen as units: its first step, the middle steps
-// kUnitSteps at a time (32 pixels at every level), the steps left over
-// before the last one by one, and its last step; a lone block is not a unit.
-// Skipping tests a unit for black with one branch: finer tests would
-// mispredict more often on pictures with short black runs than they save.
-constexpr size_t kUnitSteps = kStepIsTwoBlocks ? 1 : 2;
+// A transparent row is seen as units (see skip_choice.h): its first step,
+// the middle steps kUnitSteps at a time, the steps left over before the last
+// one by one, and its last step; a lone block is not a unit. transparent_row
+// walks that shape once for every kind of row; the walk says what is done
+// with each step and each unit. Finer tests than a unit would mispredict more
+// often on pictures with short black runs than they save.
+constexpr size_t kUnitSteps = kUnitPixels / kStepPixels;
 constexpr size_t kUnitBytes = kUnitSteps * kStepBytes;
-
-// Skipping saves a unit's work for each black unit and pays a mispredicted
-// branch at either end of each run of them; such a branch waits for the
-// unit's loads and costs about as much as kRunCost units of work. What a row
-// found is its gain: black units less kRunCost for each run, except a run
-// that starts the row (where the row's first test finds it), so that a row
-// all black gains every unit.
-constexpr int32_t kRunCost = 4;
-struct Gain {
-  int32_t gain = 0;
-  bool before = true;  // whether the unit before was black, or the row starts
-  // Branch-free: the count compiles to flag arithmetic.
-  [[gnu::always_inline]] void add(bool black) {
-    const int32_t b = black, starts = b & ~static_cast<int32_t>(before);
-    gain += b - kRunCost * starts;
-    before = black;
-  }
-};
+static_assert(kUnitSteps * kStepPixels == kUnitPixels);
 
 template <bool kFar>
 [[gnu::always_inline]] inline void prefetch_unit(const uint8_t* src, const uint8_t* dst) {
@@ -191,47 +176,35 @@ template <bool kFar>
   }
 }
 
-// Steps, then at most one lone block; every step through its mask, without
-// a branch on the picture. kCount: it also finds the row's gain, without one.
-template <bool kFar, bool kCount, class K>
-[[gnu::always_inline]] inline int32_t branch_free_row(const K& k, const uint8_t* src, uint8_t* dst,
-                                                      size_t pixels) {
+template <class Walk, class K>
+[[gnu::always_inline]] inline void transparent_row(Walk& walk, const K& k, const uint8_t* src,
+                                                   uint8_t* dst, size_t pixels) {
   const size_t steps = pixels / kStepPixels;
   const bool block = kStepIsTwoBlocks && pixels % kStepPixels != 0;
-  Gain g;
-  auto count = [&](V any) {
-    if constexpr (kCount) g.add(is_zero(any));
-  };
   if constexpr (kStepIsTwoBlocks) {
     if (steps == 0) {
       transparent_block<K, true>(k, src, dst);
-      return 0;
+      return;
     }
   }
   if (steps == 1 && !block) {
-    count(masked_step<K, true, true, kCount>(k, src, dst));
-    return g.gain;
+    walk.template step<true, true>(k, src, dst);
+    return;
   }
-  count(masked_step<K, true, false, kCount>(k, src, dst));
-  size_t i = 1;
-  for (src += kStepBytes, dst += kStepBytes; i + kUnitSteps < steps;
-       i += kUnitSteps, src += kUnitBytes, dst += kUnitBytes) {
-    prefetch_unit<kFar>(src, dst);
-    V any = masked_step<K, false, false, kCount>(k, src, dst);
-    for (size_t j = 1; j < kUnitSteps; ++j) {
-      any = or8(
-          any, masked_step<K, false, false, kCount>(k, src + j * kStepBytes, dst + j * kStepBytes));
-    }
-    count(any);
-  }
+  walk.template step<true, false>(k, src, dst);
+  src += kStepBytes, dst += kStepBytes;
+  const size_t units = steps >= 2 ? (steps - 2) / kUnitSteps : 0;
+  walk.units(k, src, dst, units);
+  src += units * kUnitBytes, dst += units * kUnitBytes;
+  size_t i = 1 + units * kUnitSteps;
   for (; i + 1 < steps; ++i, src += kStepBytes, dst += kStepBytes) {
-    count(masked_step<K, false, false, kCount>(k, src, dst));
+    walk.template step<false, false>(k, src, dst);
   }
   if (i < steps) {
     if (block) {
-      count(masked_step<K, false, false, kCount>(k, src, dst));
+      walk.template step<false, false>(k, src, dst);
     } else {
-      count(masked_step<K, false, true, kCount>(k, src, dst));
+      walk.template step<false, true>(k, src, dst);
     }
     src += kStepBytes;
     dst += kStepBytes;
@@ -239,96 +212,66 @@ template <bool kFar, bool kCount, class K>
   if constexpr (kStepIsTwoBlocks) {
     if (block) transparent_block<K, false>(k, src, dst);
   }
-  return g.gain;
 }
 
-// Steps, then at most one lone block; a unit whose source bytes are all 0 is
-// skipped: nothing to load, work or store. The middle units go by runs: the
-// units with colour up to the next black one, then the black ones up to the
-// next with colour, so where black comes in long runs the branches
-// mispredict about once at either end of a run. Finds the row's gain as
-// branch_free_row does.
-template <bool kFar, class K>
-[[gnu::always_inline]] inline int32_t skipping_row(const K& k, const uint8_t* src, uint8_t* dst,
-                                                   size_t pixels) {
-  const size_t steps = pixels / kStepPixels;
-  const bool block = kStepIsTwoBlocks && pixels % kStepPixels != 0;
-  if constexpr (kStepIsTwoBlocks) {
-    if (steps == 0) {
-      transparent_block<K, true>(k, src, dst);
-      return 0;
+// Every step through its mask, without a branch on the picture; kCount: it
+// also counts what it finds, without one.
+template <bool kFar, bool kCount>
+struct MaskEvery {
+  FindingsCounter count;
+  template <bool kHead, bool kEnd, class K>
+  [[gnu::always_inline]] void step(const K& k, const uint8_t* src, uint8_t* dst) {
+    const V any = masked_step<K, kHead, kEnd, kCount>(k, src, dst);
+    if constexpr (kCount) count.add(is_zero(any));
+  }
+  template <class K>
+  [[gnu::always_inline]] void units(const K& k, const uint8_t* src, uint8_t* dst, size_t n) {
+    for (size_t u = 0; u < n; ++u, src += kUnitBytes, dst += kUnitBytes) {
+      prefetch_unit<kFar>(src, dst);
+      V any = masked_step<K, false, false, kCount>(k, src, dst);
+      for (size_t j = 1; j < kUnitSteps; ++j) {
+        any = or8(any, masked_step<K, false, false, kCount>(k, src + j * kStepBytes,
+                                                            dst + j * kStepBytes));
+      }
+      if constexpr (kCount) count.add(is_zero(any));
     }
   }
-  Gain g;
-  if (steps == 1 && !block) {
-    const bool black = all_black(src);
-    if (!black) masked_step<K, true, true>(k, src, dst);
-    g.add(black);
-    return g.gain;
-  }
-  {
-    const bool black = all_black(src);
-    if (!black) masked_step<K, true, false>(k, src, dst);
-    g.add(black);
-  }
-  size_t i = 1;
-  auto at = [](size_t j) { return j * kStepBytes; };
-  auto work_unit = [&](size_t j) {
-    prefetch_unit<kFar>(src + at(j), dst + at(j));
-    for (size_t u = 0; u < kUnitSteps; ++u) {
-      masked_step<K, false, false>(k, src + at(j + u), dst + at(j + u));
-    }
-  };
-  while (i + kUnitSteps < steps) {
-    for (; i + kUnitSteps < steps && !all_black<kUnitSteps>(src + at(i)); i += kUnitSteps) {
-      work_unit(i);
-      g.before = false;
-    }
-    if (i + kUnitSteps >= steps) break;
-    if (!g.before) g.gain -= kRunCost;
-    const size_t start = i;
-    do {
-      prefetch_unit<kFar>(src + at(i), dst + at(i));
-      i += kUnitSteps;
-    } while (i + kUnitSteps < steps && all_black<kUnitSteps>(src + at(i)));
-    g.gain += static_cast<int32_t>((i - start) / kUnitSteps);
-    g.before = true;
-  }
-  for (; i + 1 < steps; ++i) {
-    const bool black = all_black(src + at(i));
-    if (!black) masked_step<K, false, false>(k, src + at(i), dst + at(i));
-    g.add(black);
-  }
-  if (i < steps) {
-    const bool black = all_black(src + at(i));
-    if (!black && block) masked_step<K, false, false>(k, src + at(i), dst + at(i));
-    if (!black && !block) masked_step<K, false, true>(k, src + at(i), dst + at(i));
-    g.add(black);
-  }
-  if constexpr (kStepIsTwoBlocks) {
-    if (block) transparent_block<K, false>(k, src + at(steps), dst + at(steps));
-  }
-  return g.gain;
-}
+};
 
-// Whether the next transparent row skips its black units, from the gain the
-// row before it found: a picture whose black comes and goes at random has
-// many short runs, one whose rows repeat (sprites, tile maps, text) the same
-// long runs row after row. Rows start skipping only when the gain is a fair
-// share of the row's units, and stop only when it is gone, so rows at the
-// edge of the choice do not flip it back and forth. A call's first row works
-// every step.
-class SkipChoice {
- public:
-  bool skip() const { return skip_; }
-  void after(int32_t gain, size_t pixels) {
-    const int32_t units = static_cast<int32_t>(pixels / (kUnitSteps * kStepPixels)) + 1;
-    skip_ = skip_ ? gain > 0 : kEnterShare * gain >= units;
+// A unit whose source bytes are all 0 is skipped: nothing to load, work or
+// store. The units go by runs: those with colour up to the next black one,
+// then the black ones up to the next with colour, so where black comes in
+// long runs the branches mispredict about once at either end of a run.
+template <bool kFar>
+struct SkipBlack {
+  FindingsCounter count;
+  template <bool kHead, bool kEnd, class K>
+  [[gnu::always_inline]] void step(const K& k, const uint8_t* src, uint8_t* dst) {
+    const bool black = all_black(src);
+    if (!black) masked_step<K, kHead, kEnd>(k, src, dst);
+    count.add(black);
   }
-
- private:
-  static constexpr int32_t kEnterShare = 8;
-  bool skip_ = false;
+  template <class K>
+  [[gnu::always_inline]] void units(const K& k, const uint8_t* src, uint8_t* dst, size_t n) {
+    size_t u = 0;
+    auto at = [](size_t j) { return j * kUnitBytes; };
+    while (u < n) {
+      for (; u < n && !all_black<kUnitSteps>(src + at(u)); ++u) {
+        prefetch_unit<kFar>(src + at(u), dst + at(u));
+        for (size_t j = 0; j < kUnitSteps; ++j) {
+          masked_step<K, false, false>(k, src + at(u) + j * kStepBytes,
+                                       dst + at(u) + j * kStepBytes);
+        }
+        count.add(false);
+      }
+      if (u == n) break;
+      const size_t start = u;
+      do {
+        prefetch_unit<kFar>(src + at(u), dst + at(u));
+      } while (++u < n && all_black<kUnitSteps>(src + at(u)));
+      count.add_black_run(static_cast<uint32_t>(u - start));
+    }
+  }
 };
 
 // The window's rows are walked by loops of one kind of row each, each loop
@@ -343,30 +286,36 @@ struct RowAt {
   void next() { src -= src_stride, dst -= dst_stride; }
 };
 
-// Counting costs a branch-free row of a cheap kernel about a tenth of its
-// time, so only every kCountEvery-th branch-free row counts, the window's
-// first among them; the rows between keep the choice.
-constexpr size_t kCountEvery = 8;
-
-template <bool kFar, class K>
-[[gnu::noinline]] int32_t counting_row(const K& k, const RowAt& at) {
-  return branch_free_row<kFar, true>(k, at.src, at.dst, at.pixels);
+// A row walked by Walk, and what it found.
+template <class Walk, class K>
+[[gnu::always_inline]] inline RowFindings walk_row(const K& k, const uint8_t* src, uint8_t* dst,
+                                                   size_t pixels) {
+  Walk walk;
+  transparent_row(walk, k, src, dst, pixels);
+  return walk.count.found;
 }
 
-// Branch-free rows from row r on until a counting row chooses to skip, or
-// every row when kCounts is false; returns the row after the last.
-template <bool kFar, bool kCounts, class K>
-[[gnu::noinline]] size_t branch_free_rows(const K& k, RowAt& at, size_t r, SkipChoice& choice) {
-  while (r < at.rows) {
-    if constexpr (kCounts) {
-      choice.after(counting_row<kFar>(k, at), at.pixels);
-      at.next();
-      if (choice.skip()) return r + 1;
-      ++r;
+template <bool kFar, class K>
+[[gnu::noinline]] RowFindings counting_row(const K& k, const RowAt& at) {
+  return walk_row<MaskEvery<kFar, true>>(k, at.src, at.dst, at.pixels);
+}
+
+// Branch-free rows, counting or not, from row r on while the choice says so;
+// returns the row after the last.
+template <bool kFar, class K>
+[[gnu::noinline]] size_t branch_free_rows(const K& k, RowAt& at, size_t r, SkipState& s,
+                                          RowReport* report) {
+  for (; r < at.rows; ++r, at.next()) {
+    const RowWork work = next_work(s);
+    if (work == RowWork::kSkip) break;
+    RowFindings found{0, 0, 0};
+    if (work == RowWork::kCount) {
+      found = counting_row<kFar>(k, at);
+    } else {
+      walk_row<MaskEvery<kFar, false>>(k, at.src, at.dst, at.pixels);
     }
-    for (size_t j = kCounts ? 1 : 0; j < kCountEvery && r < at.rows; ++j, ++r, at.next()) {
-      branch_free_row<kFar, false>(k, at.src, at.dst, at.pixels);
-    }
+    after_row(s, work, found);
+    report_row(report, work, found);
   }
   return r;
 }
@@ -374,39 +323,41 @@ template <bool kFar, bool kCounts, class K>
 // Skipping rows from row r on while the choice holds; returns the row after
 // the last.
 template <bool kFar, class K>
-[[gnu::noinline]] size_t skipping_rows(const K& k, RowAt& at, size_t r, SkipChoice& choice) {
-  for (; r < at.rows && choice.skip(); ++r, at.next()) {
-    choice.after(skipping_row<kFar>(k, at.src, at.dst, at.pixels), at.pixels);
+[[gnu::noinline]] size_t skipping_rows(const K& k, RowAt& at, size_t r, SkipState& s,
+                                       RowReport* report) {
+  for (; r < at.rows && next_work(s) == RowWork::kSkip; ++r, at.next()) {
+    const RowFindings found = walk_row<SkipBlack<kFar>>(k, at.src, at.dst, at.pixels);
+    after_row(s, RowWork::kSkip, found);
+    report_row(report, RowWork::kSkip, found);
   }
   return r;
 }
 
-// A window's transparent rows. kSkip: each row chooses by SkipChoice between
-// the skipping and the branch-free row; otherwise every row is branch-free
-// (the benchmarks and tests compare the two).
-//
-// A window of fewer than kSmallWindowBytes source bytes (a sprite) skips in
-// every row, in one loop with the row inlined: its source is in the first
-// caches, where a mispredicted branch waits for little, while the choice and
-// the out-of-line loops cost a 32x32 sprite over half its time again.
-constexpr size_t kSmallWindowBytes = 32 * 1024;
-template <bool kFar, bool kSkip, class K>
+// A window's transparent rows. The choice is the window's own, or the one
+// the caller carries from call to call (RowParams::skip). A sprite skips in
+// every row, in one loop with the row inlined.
+template <bool kFar, TransparentRows kRows, class K>
 void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
-                      ptrdiff_t src_stride, ptrdiff_t dst_stride) {
-  if constexpr (kSkip) {
-    if (pixels * 3 * rows < kSmallWindowBytes) {
+                      ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
+  if constexpr (kRows == TransparentRows::kBranchFree) {
+    for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+      walk_row<MaskEvery<kFar, false>>(k, src, dst, pixels);
+    }
+  } else {
+    SkipState own = start_window(pixels * 3 * rows);
+    SkipState& s = p.skip != nullptr ? *p.skip : own;
+    if (s.sprite) {
       for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-        skipping_row<kFar>(k, src, dst, pixels);
+        report_row(p.report, RowWork::kSkip, walk_row<SkipBlack<kFar>>(k, src, dst, pixels));
       }
       return;
     }
-  }
-  RowAt at{src, dst, pixels, rows, src_stride, dst_stride};
-  SkipChoice choice;
-  size_t r = 0;
-  while (r < rows) {
-    r = branch_free_rows<kFar, kSkip>(k, at, r, choice);
-    if constexpr (kSkip) r = skipping_rows<kFar>(k, at, r, choice);
+    RowAt at{src, dst, pixels, rows, src_stride, dst_stride};
+    size_t r = 0;
+    while (r < rows) {
+      r = branch_free_rows<kFar>(k, at, r, s, p.report);
+      r = skipping_rows<kFar>(k, at, r, s, p.report);
+    }
   }
 }
 
@@ -477,30 +428,26 @@ void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
 
 // ---- Windows.
 
-// Whether the rows of kernel K prefetch past the caches: see kPrefetchAhead.
-template <class K>
-constexpr bool kPrefetches = requires { requires K::kMultiplies; };
-
-// Whether the window is past the caches is decided once for all its rows.
-// kSkip: see transparent_rows.
-template <bool kTransparent, class K, bool kSkip = true>
+// Whether the window is past the caches is decided once for all its rows;
+// there the rows prefetch where the kernel says so for this level and
+// variant.
+template <bool kTransparent, class K, TransparentRows kRows = TransparentRows::kChoosing>
 void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
             ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
   auto each_row = [&]<bool kFar>() {
     if constexpr (kTransparent) {
-      transparent_rows<kFar, kSkip>(k, src, dst, pixels, rows, src_stride, dst_stride);
+      transparent_rows<kFar, kRows>(k, src, dst, pixels, rows, src_stride, dst_stride, p);
     } else {
       for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
         opaque_row<kFar>(k, src, dst, pixels);
       }
     }
   };
-  if (kPrefetches<K> && pixels * 3 * rows >= kStreamBytes) {
-    each_row.template operator()<true>();
-  } else {
-    each_row.template operator()<false>();
+  if constexpr (K::prefetches(kLevel, kTransparent)) {
+    if (pixels * 3 * rows >= kStreamBytes) return each_row.template operator()<true>();
   }
+  each_row.template operator()<false>();
 }
 
 void plain_opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
@@ -520,22 +467,21 @@ void plain_opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t
 // Operations whose kernel depends on the prepared argument choose it once
 // per window: KIf where kPick holds, KElse otherwise.
 template <bool kTransparent, class KIf, class KElse, bool (*kPick)(const RowParams&),
-          bool kSkip = true>
+          TransparentRows kRows = TransparentRows::kChoosing>
 void picked_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
                    ptrdiff_t ds, const RowParams& p) {
   if (kPick(p)) {
-    window<kTransparent, KIf, kSkip>(src, dst, pixels, rows, ss, ds, p);
+    window<kTransparent, KIf, kRows>(src, dst, pixels, rows, ss, ds, p);
   } else {
-    window<kTransparent, KElse, kSkip>(src, dst, pixels, rows, ss, ds, p);
+    window<kTransparent, KElse, kRows>(src, dst, pixels, rows, ss, ds, p);
   }
 }
 constexpr bool full_rate(const RowParams& p) { return p.value == 256; }
 constexpr bool brightens(const RowParams& p) { return p.value >= 0; }
 
-// This level's entries of the row table, the transparent ones skipping or
-// branch-free. The additive and OR copies never read the copy mode, so they
-// have opaque rows only.
-template <bool kSkip>
+// This level's entries of the row table. The additive and OR copies never
+// read the copy mode, so they have opaque rows only.
+template <TransparentRows kRows>
 void fill(RowSlots& slots) {
   auto put = [&](OpId op, FastWindow opaque, WindowFn transparent) {
     slots[static_cast<int>(op)][static_cast<int>(Variant::kOpaque)] = opaque;
@@ -544,25 +490,25 @@ void fill(RowSlots& slots) {
   };
   auto blocks = [](WindowFn fn) { return FastWindow{fn, kBlockPixels}; };
   // The opaque plain copy's rows are block copies: rows of any length.
-  put(OpId::kPlain, FastWindow{plain_opaque_window, 1}, window<true, PlainK, kSkip>);
+  put(OpId::kPlain, FastWindow{plain_opaque_window, 1}, window<true, PlainK, kRows>);
   put(OpId::kScreen, blocks(picked_window<false, ScreenFullK, ScreenK, full_rate>),
-      picked_window<true, ScreenFullK, ScreenK, full_rate, kSkip>);
+      picked_window<true, ScreenFullK, ScreenK, full_rate, kRows>);
   put(OpId::kAdd, blocks(picked_window<false, AddFullK, AddK, full_rate>), nullptr);
-  put(OpId::kAlpha, blocks(window<false, AlphaK>), window<true, AlphaK, kSkip>);
+  put(OpId::kAlpha, blocks(window<false, AlphaK>), window<true, AlphaK, kRows>);
   put(OpId::kBrightness, blocks(picked_window<false, BrightenK, DarkenK, brightens>),
-      picked_window<true, BrightenK, DarkenK, brightens, kSkip>);
-  put(OpId::kMultiply, blocks(window<false, MultiplyK>), window<true, MultiplyK, kSkip>);
-  put(OpId::kAnd, blocks(window<false, AndK>), window<true, AndK, kSkip>);
+      picked_window<true, BrightenK, DarkenK, brightens, kRows>);
+  put(OpId::kMultiply, blocks(window<false, MultiplyK>), window<true, MultiplyK, kRows>);
+  put(OpId::kAnd, blocks(window<false, AndK>), window<true, AndK, kRows>);
   put(OpId::kOr, blocks(window<false, OrK>), nullptr);
-  put(OpId::kNot, blocks(window<false, NotK>), window<true, NotK, kSkip>);
+  put(OpId::kNot, blocks(window<false, NotK>), window<true, NotK, kRows>);
 }
 
 }  // namespace
 
 void fill_rows(RowSlots& slots, TransparentRows t) {
-  if (t == TransparentRows::kSkipping) {
-    fill<true>(slots);
+  if (t == TransparentRows::kChoosing) {
+    fill<TransparentRows::kChoosing>(slots);
   } else {
-    fill<false>(slots);
+    fill<TransparentRows::kBranchFree>(slots);
   }
 }

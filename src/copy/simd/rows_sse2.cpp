@@ -8,9 +8,11 @@
 namespace vk::copy::simd::sse2 {
 namespace {
 
+constexpr Level kLevel = Level::kSse2;
+
 #include "copy/simd/vec128_inl.h"
 // After the 16-byte primitives, which it builds on.
-#include "copy/simd/level128_inl.h"
+#include "copy/simd/sse_level_inl.h"
 
 // Masks of the bytes of vector j of a block by their phase within the pixel:
 // byte i of vector j is byte 16j + i of the block, of phase

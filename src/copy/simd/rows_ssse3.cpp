@@ -8,9 +8,11 @@
 namespace vk::copy::simd::ssse3 {
 namespace {
 
+constexpr Level kLevel = Level::kSsse3;
+
 #include "copy/simd/vec128_inl.h"
 // After the 16-byte primitives, which it builds on.
-#include "copy/simd/level128_inl.h"
+#include "copy/simd/sse_level_inl.h"
 
 // Four pixels' three bytes each into the low three bytes of a 32-bit lane, 0
 // above them: from bytes 0..11 of a vector, or from bytes 4..15.

@@ -10,15 +10,29 @@
 
 namespace vk::copy {
 
+namespace simd {
+struct SkipState;
+struct RowReport;
+}  // namespace simd
+
 enum class OpId : int { kPlain, kScreen, kAdd, kAlpha, kBrightness, kMultiply, kAnd, kOr, kNot };
 inline constexpr int kOpCount = 9;
 
 enum class Variant : int { kOpaque = 0, kTransparent = 1 };
 
-// An operation's prepared fourth argument and its lookup table, if any.
+// An operation's prepared fourth argument and its lookup table, if any, and
+// what the fast transparent rows may be handed besides (both null unless
+// set by the caller).
 struct RowParams {
   int32_t value = 0;
   const uint8_t* table = nullptr;
+  // The transparent rows' skip choice, carried from call to call when the
+  // driver hands a window over one row at a time; null: the call's rows are
+  // the whole window and choose afresh.
+  simd::SkipState* skip = nullptr;
+  // Where the transparent rows write what each row did and found: tests
+  // only.
+  simd::RowReport* report = nullptr;
 };
 
 // Works `pixels` pixels of one row in rising address order.

@@ -1,0 +1,33 @@
+#pragma once
+// The shape of the row table: what each level's row file fills in. Plain
+// types and constants only, no inline functions: the per-level row files
+// include this.
+
+#include <cstddef>
+
+#include "copy/row_interface.h"
+
+namespace vk::copy::simd {
+
+// A fast window function works windows of rows of whole blocks of `block`
+// pixels; the driver finishes each row's tail with the operation's scalar row.
+struct FastWindow {
+  WindowFn fn = nullptr;
+  size_t block = 1;
+};
+
+// Which transparent rows a table holds. The module runs kChoosing: each row
+// works its black units or skips them as the skip choice says
+// (skip_choice.h). kBranchFree works every step through its mask, without a
+// branch on the picture; tests and benchmarks run it beside kChoosing on the
+// same picture.
+enum class TransparentRows { kChoosing, kBranchFree };
+
+// Each operation's fast rows by variant; fn null: the scalar row only.
+using RowSlots = FastWindow[kOpCount][2];
+
+// 16 pixels: 48 bytes, the smallest run of whole pixels that fills whole
+// 16-byte vectors. Every level's rows take whole blocks.
+inline constexpr size_t kBlockPixels = 16;
+
+}  // namespace vk::copy::simd
