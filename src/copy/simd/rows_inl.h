@@ -192,11 +192,9 @@ template <class Walk, class K>
     return;
   }
   walk.template step<true, false>(k, src, dst);
-  src += kStepBytes, dst += kStepBytes;
-  const size_t units = steps >= 2 ? (steps - 2) / kUnitSteps : 0;
-  walk.units(k, src, dst, units);
-  src += units * kUnitBytes, dst += units * kUnitBytes;
-  size_t i = 1 + units * kUnitSteps;
+  // The middle units: steps 1 .. i - 1, i the first step after them.
+  size_t i = walk.units(k, src, dst, steps);
+  src += i * kStepBytes, dst += i * kStepBytes;
   for (; i + 1 < steps; ++i, src += kStepBytes, dst += kStepBytes) {
     walk.template step<false, false>(k, src, dst);
   }
@@ -224,9 +222,13 @@ struct MaskEvery {
     const V any = masked_step<K, kHead, kEnd, kCount>(k, src, dst);
     if constexpr (kCount) count.add(is_zero(any));
   }
+  // The middle units of a row of `steps` steps at src; returns the step
+  // after them.
   template <class K>
-  [[gnu::always_inline]] void units(const K& k, const uint8_t* src, uint8_t* dst, size_t n) {
-    for (size_t u = 0; u < n; ++u, src += kUnitBytes, dst += kUnitBytes) {
+  [[gnu::always_inline]] size_t units(const K& k, const uint8_t* src, uint8_t* dst, size_t steps) {
+    size_t i = 1;
+    for (src += kStepBytes, dst += kStepBytes; i + kUnitSteps < steps;
+         i += kUnitSteps, src += kUnitBytes, dst += kUnitBytes) {
       prefetch_unit<kFar>(src, dst);
       V any = masked_step<K, false, false, kCount>(k, src, dst);
       for (size_t j = 1; j < kUnitSteps; ++j) {
@@ -235,6 +237,7 @@ struct MaskEvery {
       }
       if constexpr (kCount) count.add(is_zero(any));
     }
+    return i;
   }
 };
 
@@ -252,25 +255,26 @@ struct SkipBlack {
     count.add(black);
   }
   template <class K>
-  [[gnu::always_inline]] void units(const K& k, const uint8_t* src, uint8_t* dst, size_t n) {
-    size_t u = 0;
-    auto at = [](size_t j) { return j * kUnitBytes; };
-    while (u < n) {
-      for (; u < n && !all_black<kUnitSteps>(src + at(u)); ++u) {
-        prefetch_unit<kFar>(src + at(u), dst + at(u));
+  [[gnu::always_inline]] size_t units(const K& k, const uint8_t* src, uint8_t* dst, size_t steps) {
+    size_t i = 1;
+    auto at = [](size_t j) { return j * kStepBytes; };
+    while (i + kUnitSteps < steps) {
+      for (; i + kUnitSteps < steps && !all_black<kUnitSteps>(src + at(i)); i += kUnitSteps) {
+        prefetch_unit<kFar>(src + at(i), dst + at(i));
         for (size_t j = 0; j < kUnitSteps; ++j) {
-          masked_step<K, false, false>(k, src + at(u) + j * kStepBytes,
-                                       dst + at(u) + j * kStepBytes);
+          masked_step<K, false, false>(k, src + at(i + j), dst + at(i + j));
         }
         count.add(false);
       }
-      if (u == n) break;
-      const size_t start = u;
+      if (i + kUnitSteps >= steps) break;
+      const size_t start = i;
       do {
-        prefetch_unit<kFar>(src + at(u), dst + at(u));
-      } while (++u < n && all_black<kUnitSteps>(src + at(u)));
-      count.add_black_run(static_cast<uint32_t>(u - start));
+        prefetch_unit<kFar>(src + at(i), dst + at(i));
+        i += kUnitSteps;
+      } while (i + kUnitSteps < steps && all_black<kUnitSteps>(src + at(i)));
+      count.add_black_run(static_cast<uint32_t>((i - start) / kUnitSteps));
     }
+    return i;
   }
 };
 
@@ -347,8 +351,14 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
     SkipState own = start_window(pixels * 3 * rows);
     SkipState& s = p.skip != nullptr ? *p.skip : own;
     if (s.sprite) {
-      for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+      // Two loops, so that the one the module runs finds nothing it does not
+      // use.
+      for (size_t r = 0; r < rows && p.report; ++r, src -= src_stride, dst -= dst_stride) {
         report_row(p.report, RowWork::kSkip, walk_row<SkipBlack<kFar>>(k, src, dst, pixels));
+      }
+      if (p.report) return;
+      for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+        walk_row<SkipBlack<kFar>>(k, src, dst, pixels);
       }
       return;
     }
