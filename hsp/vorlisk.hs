@@ -29,7 +29,7 @@ vorlisk overview
 %inst
 vorlisk is a plug-in DLL that works directly on the interpreter's screens: it copies and blends pictures, draws shapes and more. It has 24 commands:
 ^p
-- copies: vk_gcopyA and the nine commands whose names end in gcopyB
+- copies: vk_gcopyA and the nine commands whose names end in gcopyB (the B copies)
   (plain copy, screen, additive, alpha, brightness, multiply, AND, OR,
   invert; gmode 2 makes black transparent)
 - drawing: vk_pset, vk_circleA, vk_circleBA, vk_circleBB, vk_circleGDIB
@@ -102,7 +102,7 @@ After the command, stat is 0.
 ^
 vk_gcopyA reads nothing of the screen yet and checks nothing. A B copy reads the source's size and picture at its own call, so what is drawn into the source after vk_gcopyA is copied too.
 ^
-Call vk_gcopyA again before every B copy. Each B copy rewrites the stored position into values of its own (the X position becomes three times p1, for example), so a second B copy without a new vk_gcopyA copies from another place.
+Call vk_gcopyA again before every B copy. Each B copy rewrites the stored position into other values (the X position becomes three times p1, for example), so a second B copy without a new vk_gcopyA copies from another place.
 ^
 When the source screen is made again (buffer, screen or bgscr on the same ID, or picload initialising the screen as it loads a picture), the screen that vk_gcopyA stored can no longer be used. Call vk_gcopyA again after that.
 ^
@@ -722,7 +722,7 @@ Stores the sine of the angle p2 times 32768, an integer, into the variable p1. T
 The angle is in 1/32 degree: 90 degrees is 2880, 360 degrees 11520. An angle outside 0 to 11520 is taken as its remainder after division by 11520 (-1 is the same as 11519, 11521 the same as 1).
 After the command, stat is 0.
 ^
-The value is read from a table of 11520 entries to the turn, made when the DLL is loaded, so it is the same on every system. The table holds the sine times 65536 with the fraction dropped, and vk_sin returns half of that, rounded toward minus infinity; so a value that should come out whole can be one lower: vk_sin gives 16383 for 960 (30 degrees), -16384 for 6720 (210 degrees) and -18 for 11519.
+The value is read from a table of 11520 entries to the turn, made when the DLL is loaded, so it is the same on every system. The table holds the sine times 65536 with the fraction dropped toward zero, and vk_sin returns half of that, rounded toward minus infinity; so a value that should come out whole can be one lower: vk_sin of 960 (30 degrees) gives 16383, not 16384 (while 6720, 210 degrees, gives -16384 as it should). And since negative values round down, vk_sin of 11519 gives -18, not -17.
 ^
 The point at distance r from (x, y) in the direction p2 is at x + ((c * r) >> 15), y + ((s * r) >> 15), with c from vk_cos and s from vk_sin.
 %sample
