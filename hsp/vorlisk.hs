@@ -12,7 +12,7 @@ unreleased
 %author
 the vorlisk developers
 %note
-Include vorlisk.as. vorlisk.dll (vorlisk_64.dll for the 64-bit runtime) must lie beside the script.
+Include vorlisk.as.
 %type
 Extension commands
 %port
@@ -30,7 +30,7 @@ vorlisk overview
 vorlisk is a plug-in DLL that works directly on the interpreter's screens: it copies and blends pictures, draws shapes and more. It has 24 commands:
 ^p
 - copies: vk_gcopyA and the nine commands whose names end in gcopyB (the B copies)
-  (plain copy, screen, additive, alpha, brightness, multiply, AND, OR,
+  (plain copy, screen, additive, alpha, brightness, multiply by two, AND, OR,
   invert; gmode 2 makes black transparent)
 - drawing: vk_pset, vk_circleA, vk_circleBA, vk_circleBB, vk_circleGDIB
 - sine and cosine: vk_sin, vk_cos
@@ -39,32 +39,31 @@ vorlisk is a plug-in DLL that works directly on the interpreter's screens: it co
 - desktop: vk_getdisp, vk_dispdraw
 ^p
 Installing:
-Put vorlisk.dll and vorlisk.as beside the script. To use them from every script, put vorlisk.as into the interpreter's common folder and vorlisk.dll beside hsp3.exe.
+Put vorlisk.as and the DLL beside the script: vorlisk.dll for the 32-bit runtime, vorlisk_64.dll for the 64-bit one (both may lie there). To use them from every script, put vorlisk.as into the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
 Write #include "vorlisk.as" at the top of the script.
-An executable made from the script needs vorlisk.dll beside it: a DLL cannot be packed into the executable, so ship it with the executable.
+An executable made from the script needs the DLL beside it: a DLL cannot be packed into the executable, so ship it with the executable. The MIT license then asks you to ship LICENSE (the copyright notice and the license text) with it as well.
 For this help, put only one of vorlisk.hs (English) and vorlisk_ja.hs (Japanese) into the interpreter's hsphelp folder; with both, every command is listed twice.
 ^
 The 64-bit runtime:
-The 64-bit runtime (hsp3_64.exe) cannot load vorlisk.dll. Put vorlisk_64.dll in the same places as well, and include hsp3_64.as at the top of the script, before vorlisk.as. A script that includes hsp3_64.as runs in the 64-bit runtime.
+The 64-bit runtime (hsp3_64.exe) cannot load vorlisk.dll; it uses vorlisk_64.dll. Put vorlisk_64.dll beside the script (or beside hsp3_64.exe), and include hsp3_64.as at the top of the script, before vorlisk.as. A script that includes hsp3_64.as runs in the 64-bit runtime.
 ^p
 	#include "hsp3_64.as"
 	#include "vorlisk.as"
 ^p
-vorlisk.as picks vorlisk_64.dll when hsp3_64.as has defined __hsp64__ (vorlisk.dll otherwise).
+vorlisk.as picks vorlisk_64.dll when __hsp64__ is defined, and vorlisk.dll otherwise. It counts on hsp3_64.as to define __hsp64__, but the hsp3_64.as of the official release was not tried (the tests use a stand-in that only defines __hsp64__).
 Written after vorlisk.as, hsp3_64.as comes too late: vorlisk.dll stays picked, and the 64-bit runtime stops at the first vorlisk command with error 38 ("DLL call failed").
-To run in the 64-bit runtime without hsp3_64.as, write #define VORLISK_64 above #include "vorlisk.as" to pick vorlisk_64.dll. Do not define VORLISK_64 for the 32-bit runtime (hsp3.exe): it gives error 38.
+If error 38 comes with hsp3_64.as included first, or to run in the 64-bit runtime without hsp3_64.as, write #define VORLISK_64 above #include "vorlisk.as" to pick vorlisk_64.dll. Do not define VORLISK_64 for the 32-bit runtime (hsp3.exe): it gives error 38.
+The UTF-8 runtime (hsp3utf.exe) is a 32-bit one and uses vorlisk.dll.
 The commands, their arguments and their results are the same with either DLL.
 ^
 Rules shared by all commands:
-The commands that work on a screen take the current screen, the one selected with gsel, and use its current position (pos), copy mode (gmode) and drawing color (color). No screen ID is passed.
+The commands that work on a screen take the current screen, the one selected with gsel, and use its current position (pos), copy mode (gmode) and drawing color (color). No screen ID is passed. No vorlisk command changes the screen's settings, its current position included.
 An omitted argument is 0.
-After each command the system variable stat holds its result: 1 when a copy was not carried out, the result of the test for vk_chkcollB (3, 1 or 0), 256 times the distance for vk_chklen, the elapsed milliseconds for vk_tickcountA, and 0 for every other command. vk_sin, vk_cos and vk_tickcountB store their value in the variable given as p1.
+After each command the system variable stat holds its result: 1 when a copy was not carried out, the result of the test for vk_chkcollB (3, 1 or 0), 256 times the distance for vk_chklen, the elapsed milliseconds for vk_tickcountA, and 0 for every other command. A stat of 0 does not mean that anything was drawn (gmode 3 or above, or no area left to copy, give 0 as well). vk_sin, vk_cos and vk_tickcountB store their value in the variable given as p1.
 vorlisk writes into the screen's memory directly. Draw with redraw 0, and show the result with redraw 1 when you are done.
 ^
 For those who write their own declarations:
-vorlisk.as declares each command as #func global vk_gcopyB vk_gcopyB $2. With the function name unquoted, the compiler registers a call to the decorated name _vk_gcopyB@16, and the result reaches stat the old way (the returned value negated; a positive return is an error or a wait request).
-A quoted name with a type number ($0, $1, $2) works the same way. Only a quoted name with named types (int, var, ...) puts the returned value into stat as it is, so that a copy not carried out gives stat -1 instead of 1.
-vorlisk_64.dll also exports each command under its undecorated name (vk_gcopyB and so on), and vorlisk.as also picks vorlisk_64.dll when _HSP64 is defined. Both are precautions that the interpreter's own compiler never needs (it always decorates an unquoted name, and defines no _HSP64).
+The values of stat in this help are those of the declarations in vorlisk.as (#func global vk_gcopyB vk_gcopyB $2 and so on: the function name unquoted, the type a number). Declared with named types (int, var, ...), a command puts its returned value into stat as it is, so a copy not carried out gives stat -1 instead of 1. See "How the header declares the commands" in README.md.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: black is transparent
@@ -93,21 +92,21 @@ Set the copy source screen and position
 vorlisk copy commands
 %prm
 p1,p2
-p1=0~(0) : top-left X of the area in the source
-p2=0~(0) : top-left Y of the area in the source
+p1(0) : top-left X of the area in the source
+p2(0) : top-left Y of the area in the source
 %inst
 Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it.
 The B copies that follow (vk_gcopyB, vk_scgcopyB, vk_adgcopyB, vk_algcopyB, vk_bcgcopyB, vk_hlgcopyB, vk_andgcopyB, vk_orgcopyB, vk_notgcopyB) copy from (p1, p2) of this screen.
 After the command, stat is 0.
 ^
-vk_gcopyA reads nothing of the screen yet and checks nothing. A B copy reads the source's size and picture at its own call, so what is drawn into the source after vk_gcopyA is copied too.
+vk_gcopyA reads nothing of the screen yet and checks nothing. It keeps only where the source screen's information lies, and each B copy reads the screen's size and picture from there at its own call, so what is drawn into the source after vk_gcopyA is copied too.
 ^
-Call vk_gcopyA again before every B copy. Each B copy rewrites the stored position into other values (the X position becomes three times p1, for example), so a second B copy without a new vk_gcopyA copies from another place.
+Call vk_gcopyA again before every B copy. Each B copy (except one that sets stat 1) rewrites the stored position into other values: after a copy, X is three times what it was and Y is "the source's height - 1 - Y". These are not meant for a following copy, so a second B copy without a new vk_gcopyA copies from another place (even with X 0, Y changes).
 ^
-When the source screen is made again (buffer, screen or bgscr on the same ID, or picload initialising the screen as it loads a picture), the screen that vk_gcopyA stored can no longer be used. Call vk_gcopyA again after that.
+When the source screen is made again (buffer, screen or bgscr on the same ID, or picload initialising the screen as it loads a picture), the interpreter makes the screen's information anew and throws the old away, so the place that vk_gcopyA kept no longer holds it. A copy from there can draw wrong pixels or crash the interpreter. Call vk_gcopyA again after that.
 ^
 With a negative p1 or p2, the part of the area left of or above the source is not copied, and the rest is drawn moved right or down by as much.
-With p1 or p2 beyond the source's right or bottom edge, the area is empty and nothing is drawn (stat 0); only vk_scgcopyB does not carry out the copy then, and sets stat 1.
+With p1 equal to the source's width or more, or p2 equal to its height or more, no area is left and nothing is drawn (stat 0). Only vk_scgcopyB does not carry out the copy when p1 is greater than the width or p2 greater than the height, and sets stat 1.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -144,7 +143,7 @@ p2=0~(0) : height of the area to copy, in pixels
 %inst
 Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position.
 Source and destination may be the same screen.
-After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise. A stat of 0 does not mean that anything was drawn (gmode 3 or above, or no area left to copy, give 0 as well).
 ^
 The destination's gmode decides how the copy draws:
 ^p
@@ -153,6 +152,8 @@ The destination's gmode decides how the copy draws:
                      (R, G and B all 0) are not copied
   gmode 3 or above : nothing is drawn (stat 0)
 ^p
+Black is the only transparent color; it cannot be changed. The other arguments of gmode (the size and the blend rate) are not used.
+^
 The following rules hold for all nine B copies:
 ^p
   In these cases the copy is not carried out (stat 1): nothing is
@@ -161,7 +162,8 @@ The following rules hold for all nine B copies:
     - one of source and destination is a palette screen and the
       other a full-color screen
     - the destination's current position X is greater than its
-      width, or Y greater than its height
+      width, or Y greater than its height (equal to the width or
+      height, no area is left: nothing is drawn, stat 0)
     - the source screen's own current position X is greater than
       its width, or Y greater than its height (vk_scgcopyB tests
       the position stored by vk_gcopyA instead)
@@ -173,7 +175,7 @@ Palette screens are never drawn into: a copy between two palette screens does no
 ^
 The copy works from the area's top row down, each row from left to right. Where source and destination areas overlap in one screen, pixels already written are read with their new values: copying a block one row down repeats its first row.
 ^
-After the copy the position stored by vk_gcopyA has been rewritten. Call vk_gcopyA again before the next copy.
+After the copy the position stored by vk_gcopyA has been rewritten (see vk_gcopyA). Call vk_gcopyA again before the next copy.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: black is transparent
@@ -394,7 +396,7 @@ redraw
 
 %index
 vk_hlgcopyB
-Copy with multiply blending
+Copy with multiply blending, doubled
 %group
 vorlisk copy commands
 %prm
@@ -402,7 +404,7 @@ p1,p2
 p1=0~(0) : width of the area to copy, in pixels
 p2=0~(0) : height of the area to copy, in pixels
 %inst
-Multiplies a p1 x p2 pixel area from the source stored by vk_gcopyA into the current screen at its current position. Source and destination values are multiplied and divided by 128, so where the source is 128 the destination stays as it is.
+Multiplies a p1 x p2 pixel area from the source stored by vk_gcopyA into the current screen at its current position, doubled. Source and destination values are multiplied and divided by 128 (twice the usual multiply blend), so where the source is 128 the destination stays as it is.
 After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
 ^p
   new = min(255, (s * d) >> 7)
@@ -452,7 +454,7 @@ After the command, stat holds the result: 1 when the copy was not carried out, 0
 ^p
 Where the source is white the destination stays as it is; where it is black the destination turns black. gmode 2 does not copy black source pixels (the destination stays as it is there). gmode 3 or above draws nothing (stat 0). The copy is not carried out in the cases listed for vk_gcopyB.
 ^
-A mask drawn black on white and put down with vk_andgcopyB punches a black hole; a sprite drawn on black and put on the same place with vk_orgcopyB then fills it, which draws a sprite without a transparent color.
+A mask drawn black on white and put down with vk_andgcopyB in gmode 0 punches a black hole; a sprite drawn on black and put on the same place with vk_orgcopyB then fills it, which draws a sprite without a transparent color (in gmode 2 the black pixels are not copied, so no hole is punched).
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the mask: a black shape on white
@@ -554,8 +556,8 @@ Draw a point
 vorlisk drawing commands
 %prm
 p1,p2
-p1=0~(0) : X of the point
-p2=0~(0) : Y of the point
+p1(0) : X of the point
+p2(0) : Y of the point
 %inst
 Sets the point (p1, p2) of the current screen to the current drawing color (set with color).
 The point is overwritten, not blended, and the current position does not move. Points outside the screen, and palette screens, are left as they are.
@@ -595,7 +597,7 @@ The points come from the same sine and cosine tables as vk_sin and vk_cos. Point
 ^
 The number of points roughly doubles each time the radius roughly doubles: 12 for radius 1, 23 for 2, 46 for 3 to 5, 91 for 6 to 11, up to the most, 11521, for radius 721 to 1440. Larger circles keep 11521 points, so very large ones show gaps between their points. A circle larger than the screen is fine: its points outside the screen are not drawn.
 ^
-Each point's offset from the centre has its fraction rounded toward minus infinity (-7.07 becomes -8), so a circle can reach one pixel further to the left and top than to the right and bottom: at 45 degrees, a radius of 10 gives +7 one way and -8 the other.
+Each point's offset from the centre has its fraction rounded toward minus infinity (7.07 becomes 7, -7.07 becomes -8), so a circle can reach one pixel further to the left and top than to the right and bottom: a circle of radius 10 is drawn from -10 to +9 in X and from -10 to +10 in Y around its centre.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -621,8 +623,8 @@ Set the first corner of an ellipse's box
 vorlisk drawing commands
 %prm
 p1,p2
-p1=0~(0) : X of the box's first corner
-p2=0~(0) : Y of the box's first corner
+p1(0) : X of the box's first corner
+p2(0) : Y of the box's first corner
 %inst
 Sets (p1, p2) as the first corner of the box in which vk_circleBB and vk_circleGDIB draw an ellipse.
 There is one such corner, not one per screen: selecting another screen with gsel does not change it, only the next vk_circleBA does. Before the first vk_circleBA it is (0, 0).
@@ -649,16 +651,16 @@ Draw the ellipse inscribed in a box
 vorlisk drawing commands
 %prm
 p1,p2,p3
-p1=0~(0) : X of the box's second corner
-p2=0~(0) : Y of the box's second corner
+p1(0) : X of the box's second corner
+p2(0) : Y of the box's second corner
 p3=0~(0) : drawing mode (draws only when 0)
 %inst
 Draws the outline of the ellipse inscribed in the box between the corner set by vk_circleBA and (p1, p2), the same way as vk_circleA, in the current drawing color.
 It draws only when p3 is 0, and nothing for any other value; an omitted p3 is 0, so it draws.
 After the command, stat is 0.
 ^
-The centre is half the sum of the two corners, each radius the size of half their difference; both halvings round the fraction toward minus infinity. So for a box of odd width or height the order of the corners moves the outline by a pixel: a box with X from 0 to 5 gets a radius of 2 when the corner at 0 comes first, and 3 when the corner at 5 comes first.
-Both radii 0, or a palette screen, draws nothing. Points outside the screen are not drawn.
+The centre is half the sum of the two corners, each radius the size of half their difference; both halvings round the fraction toward minus infinity. So for a box of odd width or height the order of the corners changes the ellipse's size: a box with X from 0 to 5 has its centre at X 2 either way, but a radius of 2 when the corner at 0 comes first and 3 when the corner at 5 comes first. The radius-3 ellipse is 2 pixels wider and sticks out of the box by one pixel on the left.
+Both radii 0, or a palette screen, draws nothing; one radius 0 draws a single horizontal or vertical line. Points outside the screen are not drawn.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -684,13 +686,13 @@ Draw an ellipse through GDI
 vorlisk drawing commands
 %prm
 p1,p2
-p1=0~(0) : X of the box's second corner
-p2=0~(0) : Y of the box's second corner
+p1(0) : X of the box's second corner
+p2(0) : Y of the box's second corner
 %inst
 Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2). The outline is a 1-pixel line in the current drawing color. As with GDI's Ellipse function, the box's right and bottom edges lie outside the ellipse.
 After the command, stat is 0.
 ^
-The inside is filled with the brush selected in the screen's device context; vk_circleGDIB selects none. On a screen just made that is white (GDI's default brush), but earlier drawing commands may have changed it.
+The inside is filled with the brush selected in the screen at that moment: vk_circleGDIB selects none, and the interpreter's color does not change it. In the tests' build of the interpreter, a screen just made fills white whatever the drawing color (also after color and boxf), and after the interpreter's circle with p5=0 (outline only) the inside is not filled at all: only the outline is drawn. What other commands do to it was not tried. For an ellipse filled in a color of your choice, use the interpreter's circle.
 ^
 GDI cuts off what lies outside the screen, and draws on palette screens too. The corners are passed to GDI as they are, not reordered.
 %sample
@@ -699,7 +701,7 @@ GDI cuts off what lies outside the screen, and draws on palette screens too. The
 	color 255, 255, 0
 	redraw 0
 	vk_circleBA 160, 120
-	vk_circleGDIB 480, 360          // yellow outline, filled with the brush of the moment
+	vk_circleGDIB 480, 360          // yellow outline, white inside (a new screen's brush)
 	redraw 1
 	stop
 %href
@@ -724,7 +726,7 @@ After the command, stat is 0.
 ^
 The value is read from a table of 11520 entries to the turn, made when the DLL is loaded, so it is the same on every system. The table holds the sine times 65536 with the fraction dropped toward zero, and vk_sin returns half of that, rounded toward minus infinity; so a value that should come out whole can be one lower: vk_sin of 960 (30 degrees) gives 16383, not 16384 (while 6720, 210 degrees, gives -16384 as it should). And since negative values round down, vk_sin of 11519 gives -18, not -17.
 ^
-The point at distance r from (x, y) in the direction p2 is at x + ((c * r) >> 15), y + ((s * r) >> 15), with c from vk_cos and s from vk_sin.
+The point at distance r from (x, y) in the direction p2 has the X x + ((c * r) >> 15), with c from vk_cos and s from vk_sin. The screen's Y grows downwards, so with the Y y - ((s * r) >> 15) the point turns counter-clockwise as the angle grows (as in a maths graph), and with y + ((s * r) >> 15) clockwise. The sample below uses y - ...
 %sample
 	#include "vorlisk.as"
 	s = 0 : c = 0
@@ -781,10 +783,10 @@ Set the rectangle for collision tests
 vorlisk collision and distance
 %prm
 p1,p2,p3,p4
-p1=0~(0) : top-left X of the rectangle
-p2=0~(0) : top-left Y of the rectangle
-p3=0~(0) : bottom-right X of the rectangle
-p4=0~(0) : bottom-right Y of the rectangle
+p1(0) : top-left X of the rectangle
+p2(0) : top-left Y of the rectangle
+p3(0) : bottom-right X of the rectangle
+p4(0) : bottom-right Y of the rectangle
 %inst
 Sets the rectangle that vk_chkcollB tests against: top-left (p1, p2), bottom-right (p3, p4).
 There is one such rectangle; it stays until the next vk_chkcollA. Before the first vk_chkcollA it is the single point (0, 0).
@@ -811,19 +813,19 @@ Test a rectangle against the stored one
 vorlisk collision and distance
 %prm
 p1,p2,p3,p4
-p1=0~(0) : top-left X of the rectangle
-p2=0~(0) : top-left Y of the rectangle
-p3=0~(0) : bottom-right X of the rectangle
-p4=0~(0) : bottom-right Y of the rectangle
+p1(0) : top-left X of the rectangle
+p2(0) : top-left Y of the rectangle
+p3(0) : bottom-right X of the rectangle
+p4(0) : bottom-right Y of the rectangle
 %inst
 Tests the rectangle with top-left (p1, p2) and bottom-right (p3, p4) against the rectangle set by vk_chkcollA.
 After the command, stat holds the result:
 ^p
   stat=3 : inside the stored rectangle (edges included; the same rectangle gives 3)
   stat=1 : overlapping or touching it, but not inside
-  stat=0 : apart (a gap of 1 or more along X or Y)
+  stat=0 : apart (no point in common)
 ^p
-Edges or corners that only touch give 1.
+Edges or corners that only touch give 1. With the stored rectangle (0, 0)-(10, 10), for example, (10, 0)-(20, 10) shares the edge X=10 and gives 1, and (11, 0)-(20, 10) shares no point and gives 0: boxes that sit side by side on the screen without a gap give 0 when their coordinates do not overlap.
 Only a rectangle that fits inside the stored one gives 3: a larger rectangle that holds the stored one gives 1, not 3.
 Coordinates are compared over the whole integer range, negative values included.
 ^
@@ -859,10 +861,10 @@ Get the distance between two points
 vorlisk collision and distance
 %prm
 p1,p2,p3,p4
-p1=0~(0) : X of the first point
-p2=0~(0) : Y of the first point
-p3=0~(0) : X of the second point
-p4=0~(0) : Y of the second point
+p1(0) : X of the first point
+p2(0) : Y of the first point
+p3(0) : X of the second point
+p4(0) : Y of the second point
 %inst
 Computes the distance between the points (p1, p2) and (p3, p4), times 256 with the fraction dropped.
 After the command, stat holds 256 times the distance:
@@ -954,8 +956,8 @@ Capture the desktop into the screen
 vorlisk desktop commands
 %prm
 p1,p2
-p1=0~(0) : X on the desktop
-p2=0~(0) : Y on the desktop
+p1(0) : X on the desktop
+p2(0) : Y on the desktop
 %inst
 Copies the picture of the desktop rectangle whose top-left corner is (p1, p2) into the current screen at (0, 0).
 After the command, stat is 0.
@@ -984,8 +986,8 @@ Draw the screen onto the desktop
 vorlisk desktop commands
 %prm
 p1,p2
-p1=0~(0) : X on the desktop
-p2=0~(0) : Y on the desktop
+p1(0) : X on the desktop
+p2(0) : Y on the desktop
 %inst
 Draws the picture from (0, 0) of the current screen onto the desktop at (p1, p2), through GDI.
 The size is the client size, as for vk_getdisp (for a virtual screen, set it with width).
