@@ -30,7 +30,7 @@ vorlisk overview
 vorlisk is a plug-in DLL that works directly on the interpreter's screens: it copies and blends pictures, draws shapes and more. It has 24 commands:
 ^p
 - copies: vk_gcopyA and the nine commands whose names end in gcopyB (the B copies)
-  (plain copy, screen, additive, alpha, brightness, multiply by two, AND, OR,
+  (plain copy, screen, additive, alpha, brightness, doubled multiply, AND, OR,
   invert; gmode 2 makes black transparent)
 - drawing: vk_pset, vk_circleA, vk_circleBA, vk_circleBB, vk_circleGDIB
 - sine and cosine: vk_sin, vk_cos
