@@ -12,7 +12,7 @@ unreleased
 %author
 the vorlisk developers
 %note
-Include vorlisk.as (#include "vorlisk.as") and keep vorlisk.dll (vorlisk_64.dll for the 64-bit runtime) beside the script.
+Include vorlisk.as.
 %type
 Extension commands
 %port
@@ -27,29 +27,52 @@ About vorlisk: installing it, and the 64-bit runtime
 vorlisk overview
 %prm
 %inst
-vorlisk is a plug-in DLL with 24 commands: they copy and blend rectangles between the interpreter's screens, plot points, circles and ellipses, test rectangles for collision, give the distance between two points, read sine and cosine tables and a millisecond timer, and move pixels to and from the desktop.
+vorlisk is a plug-in DLL that works directly on the interpreter's screens: it copies and blends pictures, draws shapes and more. It has 24 commands:
+^p
+- copies: vk_gcopyA and the nine commands whose names end in gcopyB (the B copies)
+  (plain copy, screen, additive, alpha, brightness, doubled multiply, AND, OR,
+  invert; gmode 2 makes black transparent)
+- drawing: vk_pset, vk_circleA, vk_circleBA, vk_circleBB, vk_circleGDIB
+- sine and cosine: vk_sin, vk_cos
+- collision and distance: vk_chkcollA, vk_chkcollB, vk_chklen
+- timer: vk_tickcountA, vk_tickcountB
+- desktop: vk_getdisp, vk_dispdraw
+^p
+Installing:
+Put vorlisk.as and the DLL beside the script: vorlisk.dll for the 32-bit runtime, vorlisk_64.dll for the 64-bit one (both may lie there). To use them from every script, put vorlisk.as into the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
+Write #include "vorlisk.as" at the top of the script.
+An executable made from the script needs the DLL beside it: a DLL cannot be packed into the executable, so ship it with the executable. The MIT license then asks you to ship LICENSE (the copyright notice and the license text) with it as well.
+For this help, put only one of vorlisk.hs (English) and vorlisk_ja.hs (Japanese) into the interpreter's hsphelp folder; with both, every command is listed twice.
 ^
-Installing: keep vorlisk.dll and vorlisk.as beside the script, or put vorlisk.as into the interpreter's common folder and vorlisk.dll beside hsp3.exe. Write #include "vorlisk.as" at the top of the script. An executable made from the script needs vorlisk.dll beside it: a DLL cannot go into the executable's packed data. Put only one of vorlisk.hs and vorlisk_ja.hs into the hsphelp folder; with both, the help shows every command twice.
-^
-The 64-bit runtime (hsp3_64.exe) cannot load vorlisk.dll. Keep vorlisk_64.dll in the same places as well, and start the script with the runtime's header, before vorlisk.as:
+The 64-bit runtime:
+The 64-bit runtime (hsp3_64.exe) cannot load vorlisk.dll; it uses vorlisk_64.dll. Put vorlisk_64.dll beside the script (or beside hsp3_64.exe), and include hsp3_64.as at the top of the script, before vorlisk.as. A script that includes hsp3_64.as runs in the 64-bit runtime.
 ^p
 	#include "hsp3_64.as"
 	#include "vorlisk.as"
 ^p
-hsp3_64.as defines __hsp64__, from which vorlisk.as picks vorlisk_64.dll. Included after vorlisk.as, it comes too late: vorlisk.dll stays picked, and the first command stops with error 38. Without hsp3_64.as, write #define VORLISK_64 above #include "vorlisk.as". The commands, their arguments and their results are the same with either DLL.
+vorlisk.as picks vorlisk_64.dll when __hsp64__ is defined, and vorlisk.dll otherwise. It counts on hsp3_64.as to define __hsp64__, but the hsp3_64.as of the official release was not tried (the tests use a stand-in that only defines __hsp64__).
+Written after vorlisk.as, hsp3_64.as comes too late: vorlisk.dll stays picked, and the 64-bit runtime stops at the first vorlisk command with error 38 ("DLL call failed").
+If error 38 comes with hsp3_64.as included first, or to run in the 64-bit runtime without hsp3_64.as, write #define VORLISK_64 above #include "vorlisk.as" to pick vorlisk_64.dll. Do not define VORLISK_64 for the 32-bit runtime (hsp3.exe): it gives error 38.
+The UTF-8 runtime (hsp3utf.exe) is a 32-bit one and uses vorlisk.dll.
+The commands, their arguments and their results are the same with either DLL.
 ^
-The commands that work on a buffer take the current buffer, the one selected with gsel, and use its pos, gmode and color. Each command reports in stat: 1 when a copy is refused, the result of vk_chkcollB, vk_chklen and vk_tickcountA, 0 otherwise. Draw with redraw 0 and show the result with redraw 1.
+Rules shared by all commands:
+The commands that work on a screen take the current screen, the one selected with gsel, and use its current position (pos), copy mode (gmode) and drawing color (color). No screen ID is passed. No vorlisk command changes the screen's settings, its current position included.
+An omitted argument is 0.
+After each command the system variable stat holds its result: 1 when a copy was not carried out, the result of the test for vk_chkcollB (3, 1 or 0), 256 times the distance for vk_chklen, the elapsed milliseconds for vk_tickcountA, and 0 for every other command. A stat of 0 does not mean that anything was drawn (gmode 3 or above, or no area left to copy, give 0 as well). vk_sin, vk_cos and vk_tickcountB store their value in the variable given as p1.
+vorlisk writes into the screen's memory directly. Draw with redraw 0, and show the result with redraw 1 when you are done.
 ^
-For those who write their own declarations: vorlisk.as declares each command as #func global vk_gcopyB vk_gcopyB $2. The unquoted name makes the compiler call the export _vk_gcopyB@16 and the runtime take the result the old way, as stat. A quoted name with a type number ($0, $1, $2) is taken the old way too; only a quoted name with named types (int, var, ...) would put the raw result (-1 for 1) in stat. vorlisk_64.dll also exports each command under its bare name as well (vk_gcopyB beside _vk_gcopyB@16), as a precaution for a compiler that would not decorate the name; vorlisk.as also honours _HSP64, as a precaution for a compiler that would define it (the interpreter's compiler always decorates an unquoted name and defines no _HSP64).
+For those who write their own declarations:
+The values of stat in this help are those of the declarations in vorlisk.as (#func global vk_gcopyB vk_gcopyB $2 and so on: the function name unquoted, the type a number). Declared with named types (int, var, ...), a command puts its returned value into stat as it is, so a copy not carried out gives stat -1 instead of 1. See "How the header declares the commands" in README.md.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: black is transparent
 	color 0, 0, 0 : boxf
 	color 255, 160, 0 : circle 0, 0, 64, 64
-	gsel 0                          // the window: the destination
+	gsel 0                          // the window: the copy goes here
 	color 40, 60, 120 : boxf
 	redraw 0
-	gsel 1 : vk_gcopyA 0, 0         // source: buffer 1, from (0, 0)
+	gsel 1 : vk_gcopyA 0, 0         // source: screen 1 at (0, 0)
 	gsel 0 : pos 100, 80 : gmode 2  // where the copy goes, and the copy mode
 	vk_algcopyB 64, 64, 128         // a half-transparent sprite
 	redraw 1
@@ -64,22 +87,26 @@ redraw
 
 %index
 vk_gcopyA
-Store the copy source
+Set the copy source screen and position
 %group
 vorlisk copy commands
 %prm
-sx, sy
-sx, sy : top-left pixel of the window in the source buffer
+p1,p2
+p1(0) : top-left X of the area in the source
+p2(0) : top-left Y of the area in the source
 %inst
-Stores the current buffer (the one selected with gsel) as the copy source, and (sx, sy) as the top-left pixel of the window to take from it. It then returns with stat 0; nothing is read or checked yet.
+Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it.
+The B copies that follow (vk_gcopyB, vk_scgcopyB, vk_adgcopyB, vk_algcopyB, vk_bcgcopyB, vk_hlgcopyB, vk_andgcopyB, vk_orgcopyB, vk_notgcopyB) copy from (p1, p2) of this screen.
+After the command, stat is 0.
 ^
-The nine B copies (vk_gcopyB, vk_scgcopyB, vk_adgcopyB, vk_algcopyB, vk_bcgcopyB, vk_hlgcopyB, vk_andgcopyB, vk_orgcopyB, vk_notgcopyB) take their pixels from this source. They read the source buffer's size and pixels at their own call, so drawing into the source after vk_gcopyA is seen.
+vk_gcopyA reads nothing of the screen yet and checks nothing. It keeps only where the source screen's information lies, and each B copy reads the screen's size and picture from there at its own call, so what is drawn into the source after vk_gcopyA is copied too.
 ^
-Call vk_gcopyA again before every B copy. Each B copy rewrites the stored origin into an internal form (three times sx, and the source's height - 1 - sy), so a second B copy without a new vk_gcopyA takes its pixels from elsewhere.
+Call vk_gcopyA again before every B copy. Each B copy (except one that sets stat 1) rewrites the stored position into other values: after a copy, X is three times what it was and Y is "the source's height - 1 - Y". These are not meant for a following copy, so a second B copy without a new vk_gcopyA copies from another place (even with X 0, Y changes).
 ^
-Re-creating the source buffer (buffer, screen or bgscr on the same id, or picload into it) frees the record that vk_gcopyA stored. Call vk_gcopyA again after that.
+When the source screen is made again (buffer, screen or bgscr on the same ID, or picload initialising the screen as it loads a picture), the interpreter makes the screen's information anew and throws the old away, so the place that vk_gcopyA kept no longer holds it. A copy from there can draw wrong pixels or crash the interpreter. Call vk_gcopyA again after that.
 ^
-A negative origin is clipped: the columns left of the source and the rows above it are dropped, and the window moves right and down in the destination by as many pixels. An origin beyond the source's right or bottom edge gives an empty copy (stat 0); vk_scgcopyB refuses it with stat 1.
+With a negative p1 or p2, the part of the area left of or above the source is not copied, and the rest is drawn moved right or down by as much.
+With p1 equal to the source's width or more, or p2 equal to its height or more, no area is left and nothing is drawn (stat 0). Only vk_scgcopyB does not carry out the copy when p1 is greater than the width or p2 greater than the height, and sets stat 1.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -106,43 +133,52 @@ redraw
 
 %index
 vk_gcopyB
-Copy a window from the stored source
+Copy from the stored source
 %group
 vorlisk copy commands
 %prm
-w, h
-w, h : width and height of the window in pixels
+p1,p2
+p1=0~(0) : width of the area to copy, in pixels
+p2=0~(0) : height of the area to copy, in pixels
 %inst
-Copies a w x h window from the source stored by vk_gcopyA into the current buffer, with its top-left pixel at the current buffer's pos. Source and destination may be the same buffer.
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position.
+Source and destination may be the same screen.
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise. A stat of 0 does not mean that anything was drawn (gmode 3 or above, or no area left to copy, give 0 as well).
 ^
-The copy mode is the destination's gmode:
+The destination's gmode decides how the copy draws:
 ^p
-  gmode 1 or below : opaque, every pixel is copied
-  gmode 2          : black source pixels (0, 0, 0) are skipped
-  gmode 3 or above : nothing is drawn, stat 0
+  gmode 0, 1       : plain copy, every pixel is copied
+  gmode 2          : transparent copy, black source pixels
+                     (R, G and B all 0) are not copied
+  gmode 3 or above : nothing is drawn (stat 0)
 ^p
-Rules shared by all nine B copies:
-^p
-  stat 1, nothing drawn, stored origin unchanged, when
-    - no vk_gcopyA has been called yet,
-    - source and destination differ in palette mode,
-    - the destination's pos x is greater than its width,
-      or pos y greater than its height,
-    - the source buffer's own pos x is greater than its width,
-      or pos y greater than its height (vk_scgcopyB tests the
-      stored origin instead).
-  stat 0 in every other case.
-^p
-The last refusal catches scripts out: mes and print move the source buffer's pos down, and once it lies below the buffer every copy from it is refused. Set pos 0, 0 in the source buffer before copying.
+Black is the only transparent color; it cannot be changed. The other arguments of gmode (the size and the blend rate) are not used.
 ^
-A negative pos cuts off the part of the window above and left of the destination. The window is clipped to both buffers; a width or height of 0 or below draws nothing. Palette buffers are never drawn into: a copy between two palette buffers draws nothing and returns stat 0.
+The following rules hold for all nine B copies:
+^p
+  In these cases the copy is not carried out (stat 1): nothing is
+  drawn, and the position stored by vk_gcopyA stays as it was.
+    - vk_gcopyA has not been called yet
+    - one of source and destination is a palette screen and the
+      other a full-color screen
+    - the destination's current position X is greater than its
+      width, or Y greater than its height (equal to the width or
+      height, no area is left: nothing is drawn, stat 0)
+    - the source screen's own current position X is greater than
+      its width, or Y greater than its height (vk_scgcopyB tests
+      the position stored by vk_gcopyA instead)
+^p
+Mind the last rule. mes and print move the source screen's current position down; once it lies below the screen, no copy from it is carried out. Set pos 0, 0 in the source screen.
 ^
-Rows are worked from the window's top row down, each from left to right. When the window overlaps itself in one buffer, a pixel already written is read with its new value: copying a block one row down repeats its first row.
+A negative current position of the destination cuts off the part of the area left of or above the screen. The area is cut to fit both screens, so nothing outside either screen is read or written. A p1 or p2 of 0 or below draws nothing (stat 0).
+Palette screens are never drawn into: a copy between two palette screens does nothing, with stat 0.
 ^
-After the copy the stored origin holds an internal form; call vk_gcopyA again before the next copy.
+The copy works from the area's top row down, each row from left to right. Where source and destination areas overlap in one screen, pixels already written are read with their new values: copying a block one row down repeats its first row.
+^
+After the copy the position stored by vk_gcopyA has been rewritten (see vk_gcopyA). Call vk_gcopyA again before the next copy.
 %sample
 	#include "vorlisk.as"
-	buffer 1, 64, 64                // the sprite, black = transparent
+	buffer 1, 64, 64                // the sprite: black is transparent
 	color 0, 0, 0 : boxf
 	color 255, 160, 0 : circle 4, 4, 60, 60
 	color 255, 255, 255 : boxf 24, 24, 40, 40
@@ -151,10 +187,10 @@ After the copy the stored origin holds an internal form; call vk_gcopyA again be
 	redraw 0
 	gsel 1 : vk_gcopyA 0, 0
 	gsel 0 : pos 60, 100 : gmode 0
-	vk_gcopyB 64, 64                // opaque: the black square shows
+	vk_gcopyB 64, 64                // plain copy: the black parts show
 	gsel 1 : vk_gcopyA 0, 0
 	gsel 0 : pos 200, 100 : gmode 2
-	vk_gcopyB 64, 64                // transparent
+	vk_gcopyB 64, 64                // transparent copy
 	redraw 1
 	stop
 %href
@@ -169,24 +205,28 @@ redraw
 
 %index
 vk_scgcopyB
-Screen blend copy
+Copy with the screen blend
 %group
 vorlisk copy commands
 %prm
-w, h, rate
-w, h : width and height of the window in pixels
-rate : strength of the source in 256ths, 0 to 256
+p1,p2,p3
+p1=0~(0)    : width of the area to copy, in pixels
+p2=0~(0)    : height of the area to copy, in pixels
+p3=0~256(0) : blend rate
 %inst
-Copies a w x h window from the stored source onto the current buffer at its pos by the screen blend, which only lightens. For each of the three bytes of a pixel, with s the source byte and d the destination byte:
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, by the screen blend. The screen blend only lightens the destination, never darkens it.
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
+^
+p3 is the blend rate: 256 gives the full screen blend, 0 changes nothing. A rate below 0 acts as 0, one above 256 as 256. An omitted p3 is 0, which changes nothing.
+With s the source value and d the destination value, each of R, G and B becomes (">> 8" divides by 256 and drops the fraction):
 ^p
-  s2  = (s * rate) >> 8
+  s2  = (s * p3) >> 8
   new = (65536 - (256 - s2) * (256 - d)) >> 8
 ^p
-rate 256 is the full screen blend, 0 changes nothing; a rate below 0 acts as 0 and one above 256 as 256. A black source byte leaves the destination byte as it is, so gmode 2 gives the same picture as gmode 0.
+Worked values: source 200 over destination 100 gives 221 at rate 256 and 160 at rate 128. 128 over 128 gives 192 at rate 256.
 ^
-Worked values: 200 over 100 gives 221 at rate 256, 160 at 128; 128 over 128 gives 192.
-^
-gmode 3 or above: nothing drawn, stat 0. stat 1 when the call is refused: as for vk_gcopyB, except that vk_scgcopyB tests the stored origin instead of the source buffer's pos (origin x greater than the source's width, or origin y greater than its height, is refused).
+A source value of 0 leaves the destination as it is, so gmode 2 gives the same picture as gmode 0. gmode 3 or above draws nothing (stat 0).
+The copy is not carried out in the cases listed for vk_gcopyB, except that vk_scgcopyB tests the position stored by vk_gcopyA instead of the source screen's current position: it is not carried out when that X is greater than the source's width or that Y greater than its height.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -213,26 +253,29 @@ redraw
 
 %index
 vk_adgcopyB
-Additive copy
+Copy with additive blending
 %group
 vorlisk copy commands
 %prm
-w, h, rate
-w, h : width and height of the window in pixels
-rate : strength of the source in 256ths, 1 to 256
+p1,p2,p3
+p1=0~(0)    : width of the area to copy, in pixels
+p2=0~(0)    : height of the area to copy, in pixels
+p3=1~256(0) : blend rate
 %inst
-Adds a w x h window of the stored source, scaled by rate, to the current buffer at its pos. Each byte is held at 255:
+Adds a p1 x p2 pixel area from the source stored by vk_gcopyA, scaled by p3/256, to the current screen at its current position. Values above 255 become 255.
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
 ^p
-  new = min(255, d + ((s * rate) >> 8))      rate 1 to 255
+  new = min(255, d + ((s * p3) >> 8))        rate 1 to 255
   new = min(255, d + s)                      rate 256
 ^p
-A rate above 256 acts as 256. A rate of 0 or below is refused: stat 1, nothing drawn.
+(s is the source value and d the destination value, for each of R, G and B.)
+A rate above 256 acts as 256. With a rate of 0 or below the copy is not carried out (stat 1); an omitted p3 is 0, so the copy is not carried out.
 ^
-vk_adgcopyB does not look at gmode: it adds in every copy mode, gmode 3 and above included. Black adds nothing, so the copy is always transparent where the source is black.
+vk_adgcopyB does not look at gmode: it adds in gmode 3 and above too. Black adds nothing, so where the source is black the destination stays as it is, in every gmode.
 ^
-Worked values: 100 + 100 gives 200 at rate 256, 199 at rate 255; 200 + 100 gives 255.
+Worked values: 100 + 100 gives 200 at rate 256 and 199 at rate 255; 200 + 100 gives 255.
 ^
-Other refusals (stat 1) as for vk_gcopyB.
+Otherwise the copy is not carried out in the cases listed for vk_gcopyB.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -244,7 +287,7 @@ Other refusals (stat 1) as for vk_gcopyB.
 	repeat 40
 		gsel 1 : vk_gcopyA 0, 0
 		gsel 0 : pos rnd(576), rnd(416)
-		vk_adgcopyB 64, 64, 96      // overlapping sparks add up to white
+		vk_adgcopyB 64, 64, 96      // where they overlap they add up to white
 	loop
 	redraw 1
 	stop
@@ -259,25 +302,28 @@ redraw
 
 %index
 vk_algcopyB
-Alpha blend copy
+Copy with alpha blending
 %group
 vorlisk copy commands
 %prm
-w, h, rate
-w, h : width and height of the window in pixels
-rate : weight of the source in 256ths, 1 to 256
+p1,p2,p3
+p1=0~(0)    : width of the area to copy, in pixels
+p2=0~(0)    : height of the area to copy, in pixels
+p3=1~256(0) : blend rate
 %inst
-Mixes a w x h window of the stored source into the current buffer at its pos, the source weighted by rate and the destination by 256 - rate:
+Blends a p1 x p2 pixel area from the source stored by vk_gcopyA into the current screen at its current position, the source weighted by p3/256 and the destination by (256 - p3)/256.
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
 ^p
-  new = (s * rate + d * (256 - rate)) >> 8
+  new = (s * p3 + d * (256 - p3)) >> 8
 ^p
-rate 1 to 255 blends. A rate of 256 or more hands the whole call to vk_gcopyB: a plain copy, opaque or transparent by gmode. No rate below 256 reproduces the source exactly (255 over 0 gives 254 at rate 255).
+(s is the source value and d the destination value, for each of R, G and B.)
+Rates 1 to 255 blend. A rate of 256 or more does not blend: it makes the same copy as vk_gcopyB (plain or transparent, by gmode). No rate below 256 reproduces the source exactly (source 255 over destination 0 gives 254 at rate 255).
 ^
-A rate of 0 is refused with stat 1. A negative rate draws nothing and returns stat 0; the stored origin is left as it was.
+With a rate of 0 the copy is not carried out (stat 1); an omitted p3 is 0, so the copy is not carried out. A negative rate draws nothing, stat is 0 and the position stored by vk_gcopyA stays as it was.
 ^
-gmode 2 skips black source pixels; in gmode 0 a black source pixel darkens the destination to d * (256 - rate) >> 8. gmode 3 or above: nothing drawn, stat 0. Other refusals (stat 1) as for vk_gcopyB.
+gmode 2 does not copy black source pixels. In gmode 0 black is blended like any color, so it darkens the destination (to d * (256 - p3) >> 8). gmode 3 or above draws nothing (stat 0). Otherwise the copy is not carried out in the cases listed for vk_gcopyB.
 ^
-Worked values: 200 over 100 gives 150 at rate 128, 125 at 64, 175 at 192.
+Worked values: source 200 over destination 100 gives 150 at rate 128, 125 at 64 and 175 at 192.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -289,7 +335,7 @@ Worked values: 200 over 100 gives 150 at rate 128, 125 at 64, 175 at 192.
 	repeat 4
 		gsel 1 : vk_gcopyA 0, 0
 		gsel 0 : pos 20 + cnt * 80, 100 : gmode 2
-		vk_algcopyB 64, 64, 64 + cnt * 64   // 64, 128, 192, 256 (= plain copy)
+		vk_algcopyB 64, 64, 64 + cnt * 64   // rates 64, 128, 192, 256 (256 = plain copy)
 	loop
 	redraw 1
 	stop
@@ -304,21 +350,24 @@ redraw
 
 %index
 vk_bcgcopyB
-Brightness copy
+Copy with the brightness changed
 %group
 vorlisk copy commands
 %prm
-w, h, amount
-w, h   : width and height of the window in pixels
-amount : value added to every source byte, -255 to 255
+p1,p2,p3
+p1=0~(0)        : width of the area to copy, in pixels
+p2=0~(0)        : height of the area to copy, in pixels
+p3=-255~255(0)  : brightness (the value added to R, G and B)
 %inst
-Copies a w x h window of the stored source onto the current buffer at its pos with amount added to each of the three bytes of every pixel, held to 0..255:
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with p3 added to each of R, G and B. A positive p3 brightens, a negative one darkens.
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
 ^p
-  new = s + amount, held to 0..255
+  new = s + p3 (0 where below 0, 255 where above 255)
 ^p
-The destination is not read. An amount of 0 hands the whole call to vk_gcopyB. An amount above 255 acts as 255, one below -255 as -255.
+(s is the source value.) The destination is not read.
+A p3 of 0 (also when omitted) makes the same copy as vk_gcopyB. A value above 255 acts as 255, one below -255 as -255.
 ^
-gmode 2 skips black source pixels. In gmode 0 a black source pixel is brightened too: with a positive amount the black parts of a sprite become grey (amount, amount, amount), with a negative amount they stay black. gmode 3 or above: nothing drawn, stat 0. Refusals (stat 1) as for vk_gcopyB.
+gmode 2 does not copy black source pixels. In gmode 0 black pixels get p3 added too: with a positive p3 the black parts of a sprite turn grey (p3, p3, p3) (white when p3 is 255 or more), with a negative p3 they stay black. gmode 3 or above draws nothing (stat 0). The copy is not carried out in the cases listed for vk_gcopyB.
 ^
 Worked values: 200 + 50 gives 250, 200 + 100 gives 255, 10 - 50 gives 0.
 %sample
@@ -332,7 +381,7 @@ Worked values: 200 + 50 gives 250, 200 + 100 gives 255, 10 - 50 gives 0.
 	repeat 5
 		gsel 1 : vk_gcopyA 0, 0
 		gsel 0 : pos 20 + cnt * 80, 100 : gmode 2
-		vk_bcgcopyB 64, 64, cnt * 64 - 128  // -128 .. 128
+		vk_bcgcopyB 64, 64, cnt * 64 - 128  // -128 to 128
 	loop
 	redraw 1
 	stop
@@ -347,25 +396,28 @@ redraw
 
 %index
 vk_hlgcopyB
-Multiply copy
+Copy with multiply blending, doubled
 %group
 vorlisk copy commands
 %prm
-w, h
-w, h : width and height of the window in pixels
+p1,p2
+p1=0~(0) : width of the area to copy, in pixels
+p2=0~(0) : height of the area to copy, in pixels
 %inst
-Multiplies a w x h window of the stored source into the current buffer at its pos, with a gain of two:
+Multiplies a p1 x p2 pixel area from the source stored by vk_gcopyA into the current screen at its current position, doubled. Source and destination values are multiplied and divided by 128 (twice the usual multiply blend), so where the source is 128 the destination stays as it is.
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
 ^p
   new = min(255, (s * d) >> 7)
 ^p
-A source byte of 128 leaves the destination byte unchanged, a darker one darkens it, a brighter one brightens it up to nearly twice its value. A mid-grey picture is therefore a light map: shadows below 128, highlights above.
+(s is the source value and d the destination value; ">> 7" divides by 128 and drops the fraction.)
+A source darker than 128 darkens the destination, a brighter one brightens it up to nearly twice its value. A picture drawn around grey 128 is therefore a light map: its dark parts shade, its bright parts light up.
 ^
-gmode 2 skips black source pixels; in gmode 0 black makes the destination black. gmode 3 or above: nothing drawn, stat 0. Refusals (stat 1) as for vk_gcopyB.
+gmode 2 does not copy black source pixels; in gmode 0 black makes the destination black. gmode 3 or above draws nothing (stat 0). The copy is not carried out in the cases listed for vk_gcopyB.
 ^
-Worked values: 128 x 200 gives 200, 64 x 100 gives 50, 255 x 100 gives 199, 255 x 200 gives 255.
+Worked values: source 128 with destination 200 gives 200, 64 with 100 gives 50, 255 with 100 gives 199, 255 with 200 gives 255.
 %sample
 	#include "vorlisk.as"
-	buffer 1, 128, 128              // light map: grey 128 is neutral
+	buffer 1, 128, 128              // light map: grey 128 leaves the picture as it is
 	color 128, 128, 128 : boxf
 	color 255, 255, 200 : circle 32, 32, 96, 96
 	gsel 0
@@ -387,23 +439,25 @@ redraw
 
 %index
 vk_andgcopyB
-Bitwise AND copy
+Copy with AND
 %group
 vorlisk copy commands
 %prm
-w, h
-w, h : width and height of the window in pixels
+p1,p2
+p1=0~(0) : width of the area to copy, in pixels
+p2=0~(0) : height of the area to copy, in pixels
 %inst
-ANDs a w x h window of the stored source into the current buffer at its pos, byte by byte:
+Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise AND.
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
 ^p
   new = d and s
 ^p
-White keeps the destination, black clears it. gmode 2 skips black source pixels (so they keep the destination too); gmode 3 or above: nothing drawn, stat 0. Refusals (stat 1) as for vk_gcopyB.
+Where the source is white the destination stays as it is; where it is black the destination turns black. gmode 2 does not copy black source pixels (the destination stays as it is there). gmode 3 or above draws nothing (stat 0). The copy is not carried out in the cases listed for vk_gcopyB.
 ^
-AND with a black-on-white mask followed by OR of a black-surrounded sprite is the classic two-pass sprite.
+A mask drawn black on white and put down with vk_andgcopyB in gmode 0 punches a black hole; a sprite drawn on black and put on the same place with vk_orgcopyB then fills it, which draws a sprite without a transparent color (in gmode 2 the black pixels are not copied, so no hole is punched).
 %sample
 	#include "vorlisk.as"
-	buffer 1, 64, 64                // mask: black shape on white
+	buffer 1, 64, 64                // the mask: a black shape on white
 	color 255, 255, 255 : boxf
 	color 0, 0, 0 : circle 0, 0, 64, 64
 	gsel 0
@@ -425,18 +479,20 @@ redraw
 
 %index
 vk_orgcopyB
-Bitwise OR copy
+Copy with OR
 %group
 vorlisk copy commands
 %prm
-w, h
-w, h : width and height of the window in pixels
+p1,p2
+p1=0~(0) : width of the area to copy, in pixels
+p2=0~(0) : height of the area to copy, in pixels
 %inst
-ORs a w x h window of the stored source into the current buffer at its pos, byte by byte:
+Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise OR.
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
 ^p
   new = d or s
 ^p
-vk_orgcopyB does not look at gmode: it draws in every copy mode, gmode 3 and above included. Black ORs nothing, so black source pixels always keep the destination. Refusals (stat 1) as for vk_gcopyB.
+vk_orgcopyB does not look at gmode: it draws in gmode 3 and above too. ORing black changes nothing, so where the source is black the destination stays as it is, in every gmode. The copy is not carried out in the cases listed for vk_gcopyB.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -461,25 +517,27 @@ redraw
 
 %index
 vk_notgcopyB
-Inverted copy
+Copy with the colors inverted
 %group
 vorlisk copy commands
 %prm
-w, h
-w, h : width and height of the window in pixels
+p1,p2
+p1=0~(0) : width of the area to copy, in pixels
+p2=0~(0) : height of the area to copy, in pixels
 %inst
-Writes the bitwise complement of a w x h window of the stored source into the current buffer at its pos:
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with its colors inverted.
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
 ^p
   new = 255 - s
 ^p
-The destination is not read. gmode 2 skips black source pixels (instead of turning them white); gmode 3 or above: nothing drawn, stat 0. Refusals (stat 1) as for vk_gcopyB.
+The destination is not read. gmode 2 does not copy black source pixels (instead of turning them white, it leaves the destination as it is). gmode 3 or above draws nothing (stat 0). The copy is not carried out in the cases listed for vk_gcopyB.
 %sample
 	#include "vorlisk.as"
 	color 255, 200, 0 : boxf 0, 0, 320, 480
 	gsel 0 : vk_gcopyA 0, 0         // the window itself is the source
 	pos 320, 0 : gmode 0
 	redraw 0
-	vk_notgcopyB 320, 480           // right half: the negative of the left
+	vk_notgcopyB 320, 480           // right half: the left half inverted
 	redraw 1
 	stop
 %href
@@ -493,14 +551,17 @@ redraw
 
 %index
 vk_pset
-Plot one pixel
+Draw a point
 %group
 vorlisk drawing commands
 %prm
-x, y
-x, y : the pixel's position
+p1,p2
+p1(0) : X of the point
+p2(0) : Y of the point
 %inst
-Sets the pixel (x, y) of the current buffer to the current color (color). The pixel is overwritten, not blended, and pos does not move. A point outside the buffer, or any point on a palette buffer, is skipped. stat 0.
+Sets the point (p1, p2) of the current screen to the current drawing color (set with color).
+The point is overwritten, not blended, and the current position does not move. Points outside the screen, and palette screens, are left as they are.
+After the command, stat is 0.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -520,19 +581,23 @@ color
 
 %index
 vk_circleA
-Circle outline around pos
+Draw a circle around the current position
 %group
 vorlisk drawing commands
 %prm
-r, mode
-r    : radius in pixels, 1 or more
-mode : 0 draws; any other value draws nothing
+p1,p2
+p1=1~(0) : radius, in pixels
+p2=0~(0) : drawing mode (draws only when 0)
 %inst
-Plots the outline of a circle of radius r around the current buffer's pos, in the current color, one pixel at each point taken from the module's sine and cosine tables. Points outside the buffer are skipped (never wrapped into the next row); palette buffers are not drawn. A radius of 0 or below draws nothing. stat 0.
+Draws the outline of a circle of radius p1 around the current screen's current position, in the current drawing color. The outline is made of single pixels; the inside is not filled.
+It draws only when p2 is 0, and nothing for any other value. An omitted p2 is 0, so vk_circleA 50 draws a circle of radius 50.
+After the command, stat is 0.
 ^
-The number of points grows with the radius in powers of two, from 12 points for radius 1 up to 11521 points for radius 721 to 1440. Larger circles keep 11521 points, so very large ones show gaps; a circle larger than the buffer is fine, its points outside it are skipped.
+The points come from the same sine and cosine tables as vk_sin and vk_cos. Points that fall outside the screen are not drawn (nor do they show up anywhere else). A radius of 0 or below, or a palette screen, draws nothing.
 ^
-The point offsets are rounded down, so the circle reaches one pixel further to the left and top than to the right and bottom: at 45 degrees a radius of 10 gives +7 one way and -8 the other.
+The number of points roughly doubles each time the radius roughly doubles: 12 for radius 1, 23 for 2, 46 for 3 to 5, 91 for 6 to 11, up to the most, 11521, for radius 721 to 1440. Larger circles keep 11521 points, so very large ones show gaps between their points. A circle larger than the screen is fine: its points outside the screen are not drawn.
+^
+Each point's offset from the centre has its fraction rounded toward minus infinity (7.07 becomes 7, -7.07 becomes -8), so a circle can reach one pixel further to the left and top than to the right and bottom: a circle of radius 10 is drawn from -10 to +9 in X and from -10 to +10 in Y around its centre.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -553,14 +618,17 @@ pos
 
 %index
 vk_circleBA
-Store the first corner of an ellipse box
+Set the first corner of an ellipse's box
 %group
 vorlisk drawing commands
 %prm
-x, y
-x, y : first corner of the box
+p1,p2
+p1(0) : X of the box's first corner
+p2(0) : Y of the box's first corner
 %inst
-Stores (x, y) as the first corner of the box that vk_circleBB and vk_circleGDIB draw an ellipse in. The corner belongs to no buffer; it holds until the next vk_circleBA, and is (0, 0) before the first one. stat 0.
+Sets (p1, p2) as the first corner of the box in which vk_circleBB and vk_circleGDIB draw an ellipse.
+There is one such corner, not one per screen: selecting another screen with gsel does not change it, only the next vk_circleBA does. Before the first vk_circleBA it is (0, 0).
+After the command, stat is 0.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -578,17 +646,21 @@ vk_circleGDIB
 
 %index
 vk_circleBB
-Ellipse outline in a box
+Draw the ellipse inscribed in a box
 %group
 vorlisk drawing commands
 %prm
-x, y, mode
-x, y : second corner of the box
-mode : 0 draws; any other value draws nothing
+p1,p2,p3
+p1(0) : X of the box's second corner
+p2(0) : Y of the box's second corner
+p3=0~(0) : drawing mode (draws only when 0)
 %inst
-Plots the outline of the ellipse inscribed in the box between the corner stored by vk_circleBA and (x, y), in the current color, as vk_circleA plots a circle. stat 0.
+Draws the outline of the ellipse inscribed in the box between the corner set by vk_circleBA and (p1, p2), the same way as vk_circleA, in the current drawing color.
+It draws only when p3 is 0, and nothing for any other value; an omitted p3 is 0, so it draws.
+After the command, stat is 0.
 ^
-The centre is half the sum of the corners and each half-axis the magnitude of half their difference, both rounded down. For a box of odd width or height the order of the corners therefore matters by one pixel: the box from x = 0 to 5 gives a half-axis of 2, the same box from 5 to 0 gives 3. Both half-axes 0 draws nothing. Points outside the buffer are skipped; palette buffers are not drawn.
+The centre is half the sum of the two corners, each radius the size of half their difference; both halvings round the fraction toward minus infinity. So for a box of odd width or height the order of the corners changes the ellipse's size: a box with X from 0 to 5 has its centre at X 2 either way, but a radius of 2 when the corner at 0 comes first and 3 when the corner at 5 comes first. The radius-3 ellipse is 2 pixels wider and sticks out of the box by one pixel on the left.
+Both radii 0, or a palette screen, draws nothing; one radius 0 draws a single horizontal or vertical line. Points outside the screen are not drawn.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -609,25 +681,27 @@ vk_circleGDIB
 
 %index
 vk_circleGDIB
-Ellipse through GDI
+Draw an ellipse through GDI
 %group
 vorlisk drawing commands
 %prm
-x, y
-x, y : second corner of the box
+p1,p2
+p1(0) : X of the box's second corner
+p2(0) : Y of the box's second corner
 %inst
-Draws an ellipse through Windows GDI on the current buffer, in the box between the corner stored by vk_circleBA and (x, y), as GDI's Ellipse draws it (the box's right and bottom edge lie outside). The outline is a solid 1-pixel pen in the current color. stat 0.
+Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2). The outline is a 1-pixel line in the current drawing color. As with GDI's Ellipse function, the box's right and bottom edges lie outside the ellipse.
+After the command, stat is 0.
 ^
-The inside is filled with whatever brush the buffer's device context holds: vk_circleGDIB selects none. On a fresh buffer that is the default white brush, and what the script drew before may have changed it, so the fill depends on the script's history.
+The inside is filled with the brush selected in the screen at that moment: vk_circleGDIB selects none, and the interpreter's color does not change it. In the tests' build of the interpreter, a screen just made fills white whatever the drawing color (also after color and boxf), and after the interpreter's circle with p5=0 (outline only) the inside is not filled at all: only the outline is drawn. What other commands do to it was not tried. For an ellipse filled in a color of your choice, use the interpreter's circle.
 ^
-GDI clips to the buffer and draws on palette buffers too. The corners are passed to GDI unchanged.
+GDI cuts off what lies outside the screen, and draws on palette screens too. The corners are passed to GDI as they are, not reordered.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 64 : boxf
 	color 255, 255, 0
 	redraw 0
 	vk_circleBA 160, 120
-	vk_circleGDIB 480, 360          // yellow outline, filled by the DC's brush
+	vk_circleGDIB 480, 360          // yellow outline, white inside (a new screen's brush)
 	redraw 1
 	stop
 %href
@@ -638,21 +712,21 @@ vk_circleBB
 
 %index
 vk_sin
-Sine from the table
+Get the sine of an angle
 %group
-vorlisk math commands
+vorlisk sine and cosine
 %prm
-v, angle
-v     : integer variable that receives the sine
-angle : angle in 1/32 degree (2880 = 90 degrees, 11520 = 360 degrees)
+p1,p2
+p1=variable      : integer variable that receives the sine
+p2=0~11519(0)    : angle, in 1/32 degree (2880 = 90 degrees)
 %inst
-Stores the sine of angle into the variable v, in fixed point with 15 fractional bits: 32768 stands for 1.0, and the values run from -32768 to 32768. stat 0.
+Stores the sine of the angle p2 times 32768, an integer, into the variable p1. The values run from -32768 to 32768; 32768 stands for 1.0.
+The angle is in 1/32 degree: 90 degrees is 2880, 360 degrees 11520. An angle outside 0 to 11520 is taken as its remainder after division by 11520 (-1 is the same as 11519, 11521 the same as 1).
+After the command, stat is 0.
 ^
-The value comes from a table of 11520 entries to the turn, built when the module loads and identical on every Windows version. An angle outside 0 to 11520 is taken modulo 11520 (-1 is 11519, 11521 is 1).
+The value is read from a table of 11520 entries to the turn, made when the DLL is loaded, so it is the same on every system. The table holds the sine times 65536 with the fraction dropped toward zero, and vk_sin returns half of that, rounded toward minus infinity; so a value that should come out whole can be one lower: vk_sin of 960 (30 degrees) gives 16383, not 16384 (while 6720, 210 degrees, gives -16384 as it should). And since negative values round down, vk_sin of 11519 gives -18, not -17.
 ^
-The table holds the sine times 65536 rounded toward zero, halved rounding down, so whole values can come out one lower: vk_sin of 960 (30 degrees) gives 16383, of 6720 (210 degrees) -16384.
-^
-A point at distance r in direction angle lies at x + ((c * r) >> 15), y + ((s * r) >> 15), with c from vk_cos and s from vk_sin.
+The point at distance r from (x, y) in the direction p2 has the X x + ((c * r) >> 15), with c from vk_cos and s from vk_sin. The screen's Y grows downwards, so with the Y y - ((s * r) >> 15) the point turns counter-clockwise as the angle grows (as in a maths graph), and with y + ((s * r) >> 15) clockwise. The sample below uses y - ...
 %sample
 	#include "vorlisk.as"
 	s = 0 : c = 0
@@ -660,7 +734,7 @@ A point at distance r in direction angle lies at x + ((c * r) >> 15), y + ((s * 
 	color 0, 255, 0
 	redraw 0
 	repeat 640
-		vk_sin s, cnt * 36           // two turns across the window
+		vk_sin s, cnt * 36           // two periods across the window
 		vk_pset cnt, 240 - ((s * 200) >> 15)
 	loop
 	redraw 1
@@ -673,15 +747,17 @@ vk_circleA
 
 %index
 vk_cos
-Cosine from the table
+Get the cosine of an angle
 %group
-vorlisk math commands
+vorlisk sine and cosine
 %prm
-v, angle
-v     : integer variable that receives the cosine
-angle : angle in 1/32 degree (2880 = 90 degrees, 11520 = 360 degrees)
+p1,p2
+p1=variable      : integer variable that receives the cosine
+p2=0~11519(0)    : angle, in 1/32 degree (2880 = 90 degrees)
 %inst
-Stores the cosine of angle into the variable v, in fixed point with 15 fractional bits: 32768 stands for 1.0. stat 0. An angle outside 0 to 11520 is taken modulo 11520. See vk_sin for the table and its rounding: vk_cos of 1920 (60 degrees) gives 16384, of 3840 (120 degrees) -16384.
+Stores the cosine of the angle p2 times 32768, an integer, into the variable p1. The values run from -32768 to 32768; 32768 stands for 1.0.
+An angle outside 0 to 11520 is taken as its remainder after division by 11520. The table and the rounding are those of vk_sin: vk_cos gives 16384 for 1920 (60 degrees) and -16384 for 3840 (120 degrees).
+After the command, stat is 0.
 %sample
 	#include "vorlisk.as"
 	s = 0 : c = 0
@@ -702,17 +778,22 @@ vk_sin
 
 %index
 vk_chkcollA
-Store the rectangle to test against
+Set the rectangle for collision tests
 %group
-vorlisk math commands
+vorlisk collision and distance
 %prm
-x1, y1, x2, y2
-x1, y1 : top-left corner
-x2, y2 : bottom-right corner
+p1,p2,p3,p4
+p1(0) : top-left X of the rectangle
+p2(0) : top-left Y of the rectangle
+p3(0) : bottom-right X of the rectangle
+p4(0) : bottom-right Y of the rectangle
 %inst
-Stores the rectangle (x1, y1)-(x2, y2) for vk_chkcollB, which tests other rectangles against it. The rectangle belongs to no buffer and holds until the next vk_chkcollA; before the first one it is the single point (0, 0). stat 0.
+Sets the rectangle that vk_chkcollB tests against: top-left (p1, p2), bottom-right (p3, p4).
+There is one such rectangle; it stays until the next vk_chkcollA. Before the first vk_chkcollA it is the single point (0, 0).
+After the command, stat is 0.
 ^
-Rectangles include both corners: (0, 0)-(10, 10) covers 11 x 11 points. Give the top-left corner first; the module never reorders corners.
+A rectangle includes both of its corners: (0, 0)-(10, 10) covers 11 x 11 points.
+Give the top-left corner first; vorlisk never reorders corners.
 %sample
 	#include "vorlisk.as"
 	vk_chkcollA 100, 100, 200, 200
@@ -729,21 +810,26 @@ vk_chklen
 vk_chkcollB
 Test a rectangle against the stored one
 %group
-vorlisk math commands
+vorlisk collision and distance
 %prm
-x1, y1, x2, y2
-x1, y1 : top-left corner
-x2, y2 : bottom-right corner
+p1,p2,p3,p4
+p1(0) : top-left X of the rectangle
+p2(0) : top-left Y of the rectangle
+p3(0) : bottom-right X of the rectangle
+p4(0) : bottom-right Y of the rectangle
 %inst
-Tests the rectangle (x1, y1)-(x2, y2) against the one stored by vk_chkcollA and reports the result in stat:
+Tests the rectangle with top-left (p1, p2) and bottom-right (p3, p4) against the rectangle set by vk_chkcollA.
+After the command, stat holds the result:
 ^p
-  stat 3 : inside the stored rectangle (edges included; identical counts)
-  stat 1 : touching or overlapping it, not inside
-  stat 0 : apart, with a gap of at least one unit along x or y
+  stat=3 : inside the stored rectangle (edges included; the same rectangle gives 3)
+  stat=1 : overlapping or touching it, but not inside
+  stat=0 : apart (no point in common)
 ^p
-Edges that only touch count as overlapping. Containment is one-sided: a tested rectangle that holds the stored one gives 1, not 3. Coordinates compare as signed integers over their whole range.
+Edges or corners that only touch give 1. With the stored rectangle (0, 0)-(10, 10), for example, (10, 0)-(20, 10) shares the edge X=10 and gives 1, and (11, 0)-(20, 10) shares no point and gives 0: boxes that sit side by side on the screen without a gap give 0 when their coordinates do not overlap.
+Only a rectangle that fits inside the stored one gives 3: a larger rectangle that holds the stored one gives 1, not 3.
+Coordinates are compared over the whole integer range, negative values included.
 ^
-The results above hold when both rectangles are given top-left corner first. With swapped corners the result follows the module's fixed order of comparisons and need not match the area between the corners.
+These results hold when both rectangles are given top-left corner first. With the corners the other way round, the result can differ from what the picture shows; overlapping rectangles can give 0.
 %sample
 	#include "vorlisk.as"
 	x = 0
@@ -756,7 +842,7 @@ The results above hold when both rectangles are given top-left corner first. Wit
 		r = stat
 		color 128, 128, 128 : boxf 250, 180, 390, 300
 		color 255, 0, 0                 // apart
-		if r = 1 : color 255, 255, 0    // touching or overlapping
+		if r = 1 : color 255, 255, 0    // overlapping or touching
 		if r = 3 : color 0, 255, 0      // inside
 		boxf x, 220, x + 60, 260
 		redraw 1
@@ -770,21 +856,24 @@ vk_chklen
 
 %index
 vk_chklen
-Distance between two points
+Get the distance between two points
 %group
-vorlisk math commands
+vorlisk collision and distance
 %prm
-x1, y1, x2, y2
-x1, y1 : first point
-x2, y2 : second point
+p1,p2,p3,p4
+p1(0) : X of the first point
+p2(0) : Y of the first point
+p3(0) : X of the second point
+p4(0) : Y of the second point
 %inst
-Reports the distance between (x1, y1) and (x2, y2) times 256, rounded down, in stat:
+Computes the distance between the points (p1, p2) and (p3, p4), times 256 with the fraction dropped.
+After the command, stat holds 256 times the distance:
 ^p
-  stat = floor(256 * sqrt((x2 - x1)^2 + (y2 - y1)^2))
+  stat = 256 * sqrt((p3 - p1)^2 + (p4 - p2)^2), fraction dropped
 ^p
-The result is exact for any two points: the differences, their squares and the root are computed without overflow or rounding error. The result is held at 2147483647, which a distance of about 8388608 reaches. The order of the points does not matter.
+The distance in whole pixels is stat >> 8 (stat / 256): from (0, 0) to (3, 4) stat is 1280, a distance of 5.
 ^
-The distance in whole pixels is stat >> 8: (0, 0) to (3, 4) gives 1280, that is 5.0.
+The result is exact for any two points: nothing overflows and no rounding error creeps in on the way. From a distance of about 8388608, stat stays at its largest value, 2147483647. The order of the points does not matter.
 %sample
 	#include "vorlisk.as"
 	vk_chklen 0, 0, 3, 4
@@ -799,16 +888,20 @@ vk_chkcollB
 
 %index
 vk_tickcountA
-Milliseconds since a start value, in stat
+Get the elapsed milliseconds in stat
 %group
-vorlisk math commands
+vorlisk timer
 %prm
-start
-start : tick from an earlier vk_tickcountB v, 0
+p1
+p1(0) : the start tick (a value from vk_tickcountB v, 0)
 %inst
-Reports in stat the milliseconds elapsed since start, the Windows multimedia timer (timeGetTime) minus start, with 32-bit wrap-around, so intervals across the timer's wrap every 49.7 days come out right.
+Computes the time elapsed since the tick p1, in milliseconds. For p1 give a tick taken earlier with vk_tickcountB v, 0.
+After the command, stat holds the elapsed milliseconds.
 ^
-Only for start values in the past. The module returns start - now, and a positive result is an error to the interpreter (or a wait request when bit 16 or 17 is set): a start value in the future, or start 0 once Windows has been running for more than 24.8 days (the tick itself is then above 2147483647), stops the script. Use vk_tickcountB, which stores the value in a variable, wherever that can happen.
+The tick is the value of the Windows multimedia timer (timeGetTime). It returns to 0 about every 49.7 days; the elapsed time comes out right across that too.
+^
+Give p1 only ticks from the past. With a tick from the future, the interpreter takes vorlisk's result for an error or a wait request: the script stops with error 38, or stands still right there for up to about 11 minutes.
+Once Windows has been running for more than 24.8 days, the same happens with p1 0 (also when omitted), since the tick itself is then above 2147483647. Wherever that can happen, use vk_tickcountB, which stores the value in a variable.
 %sample
 	#include "vorlisk.as"
 	t0 = 0
@@ -824,17 +917,20 @@ vk_tickcountB
 
 %index
 vk_tickcountB
-Milliseconds since a start value, in a variable
+Get the elapsed milliseconds in a variable
 %group
-vorlisk math commands
+vorlisk timer
 %prm
-v, start
-v     : integer variable that receives the value
-start : start value; 0 gives the tick itself
+p1,p2
+p1=variable : integer variable that receives the elapsed time
+p2(0)       : the start tick (0 gives the tick now)
 %inst
-Stores the Windows multimedia timer (timeGetTime) minus start into the variable v, in milliseconds with 32-bit wrap-around. stat 0.
+Stores the tick now minus p2, in milliseconds, into the variable p1.
+With p2 0 (or omitted) it stores the tick itself. Keep that value, give it as p2 later, and you get the time elapsed since.
+After the command, stat is 0.
 ^
-With start 0 it stores the tick itself, which turns negative after 24.8 days of uptime; differences of ticks stay right across that and across the timer's wrap every 49.7 days, for intervals up to 24.8 days. A start value in the future gives a negative value, never an error.
+The tick is the value of the Windows multimedia timer (timeGetTime). It turns negative after 24.8 days of uptime and returns to 0 about every 49.7 days, but the difference of two ticks comes out right for intervals up to 24.8 days.
+A p2 from the future just gives a negative value, never an error.
 %sample
 	#include "vorlisk.as"
 	t0 = 0 : t = 0
@@ -855,20 +951,24 @@ vk_tickcountA
 
 %index
 vk_getdisp
-Copy the desktop into the buffer
+Capture the desktop into the screen
 %group
 vorlisk desktop commands
 %prm
-x, y
-x, y : top-left corner of the desktop rectangle, in screen pixels
+p1,p2
+p1(0) : X on the desktop
+p2(0) : Y on the desktop
 %inst
-Copies a rectangle of the Windows desktop, taken at (x, y), into the top-left corner of the current buffer, through GDI (BitBlt of a display device context). stat 0.
+Copies the picture of the desktop rectangle whose top-left corner is (p1, p2) into the current screen at (0, 0).
+After the command, stat is 0.
 ^
-The size is the buffer's window size, not its buffer size: for a window that is its client size; for a buffer made with buffer, set it with the width command first. What lies beyond the screen is whatever Windows yields there. The buffer's palette mode is not looked at.
+The size copied is not the screen's size (as made with buffer or screen) but its client size (the size set with width): for a window, the part that shows. For a virtual screen made with buffer, set the size with width first.
+^
+The copy goes through GDI (BitBlt from the display's device context). What lands where the rectangle lies beyond the desktop is up to Windows. Palette screens are captured into too.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 320, 240
-	width 320, 240                  // the size vk_getdisp transfers
+	width 320, 240                  // the size vk_getdisp copies
 	vk_getdisp 0, 0                 // the top-left of the desktop
 	gsel 0
 	pos 0, 0 : gcopy 1, 0, 0, 320, 240
@@ -881,16 +981,19 @@ width
 
 %index
 vk_dispdraw
-Draw the buffer onto the desktop
+Draw the screen onto the desktop
 %group
 vorlisk desktop commands
 %prm
-x, y
-x, y : top-left corner of the desktop rectangle, in screen pixels
+p1,p2
+p1(0) : X on the desktop
+p2(0) : Y on the desktop
 %inst
-Copies the top-left rectangle of the current buffer onto the Windows desktop at (x, y), through GDI, without a window of its own. Other windows draw over it when they repaint. stat 0.
+Draws the picture from (0, 0) of the current screen onto the desktop at (p1, p2), through GDI.
+The size is the client size, as for vk_getdisp (for a virtual screen, set it with width).
+After the command, stat is 0.
 ^
-The size is the buffer's window size, as for vk_getdisp (for a buffer, set it with width).
+vorlisk draws onto the desktop directly, without a window of its own, so whatever another window repaints is drawn over and lost.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 200, 100
