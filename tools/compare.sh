@@ -77,13 +77,18 @@ END {
       name = m == 1 ? "this/that" : "A/A"
       k = build "|" metric
       if (!(k in cells)) continue
-      n = split(cells[k], v, " "); lo = hi = v[1] + 0
-      for (i = 2; i <= n; i++) { if (v[i] + 0 < lo) lo = v[i] + 0; if (v[i] + 0 > hi) hi = v[i] + 0 }
+      n = split(cells[k], v, " "); lo = hi = v[1] + 0; near = 0
+      for (i = 1; i <= n; i++) {
+        if (v[i] + 0 < lo) lo = v[i] + 0
+        if (v[i] + 0 > hi) hi = v[i] + 0
+        if (v[i] >= 0.98 && v[i] <= 1.02) near++
+      }
       n2 = split(all[k], w, " "); lo2 = hi2 = w[1] + 0
       for (i = 2; i <= n2; i++) { if (w[i] + 0 < lo2) lo2 = w[i] + 0; if (w[i] + 0 > hi2) hi2 = w[i] + 0 }
       # The A/A cells should lie within 1.00 +- 0.02; if not, how far they spread.
       far = 1 - lo > hi - 1 ? 1 - lo : hi - 1
-      verdict = m == 1 ? "" : far <= 0.02 ? "; within 1.00 ± 0.02" : sprintf("; spread ±%.3f", far)
+      verdict = m == 1 ? "" : far <= 0.02 ? "; every cell within 1.00 ± 0.02" : \
+        sprintf("; spread ±%.3f, %d cells within 1.00 ± 0.02", far, near)
       printf "%s %s over %d cells: median %.3f, min %.3f, max %.3f%s (single processes: %.3f to %.3f)\n",
         build, name, n, median(cells[k]), lo, hi, verdict, lo2, hi2
     }

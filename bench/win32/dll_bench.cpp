@@ -138,9 +138,9 @@ std::string g_only_size, g_only_command, g_only_mode, g_against;
 bool g_aa = false, g_dll_only = false;
 
 bool size_kept(const std::string& name) {
-  if (g_only_size.empty() || name == g_only_size) return true;
-  return name.size() > g_only_size.size() && name.compare(0, g_only_size.size(), g_only_size) == 0 &&
-         name[g_only_size.size()] == ' ';
+  const std::string& f = g_only_size;
+  if (f.empty() || name == f) return true;
+  return name.size() > f.size() && name.compare(0, f.size(), f) == 0 && name[f.size()] == ' ';
 }
 
 double now() {
@@ -291,7 +291,7 @@ class Bench {
   struct Case {
     const Command* command;
     const Mode* mode;
-    Arg src, dst;                    // the records as the host passes them
+    Arg src, dst;  // the records as the host passes them
     const ScreenRecord *src_record, *dst_record;
     int32_t origin_x, origin_y, w, h;
     std::function<void()> reset;
@@ -461,19 +461,21 @@ void Bench::empty_op() {
   Picture a(640, 480), b(640, 480);
   const Export gcopyB = dll_.get("gcopyB");
   const std::string row = kEmptyOpRow;
-  results_.value(row, "dll", "ns_call", 1e9 * seconds_per_call(Call{[&] {
-                                          gcopyA_(a.record_arg(), 0, 0, 0);
-                                          gcopyB(b.record_arg(), 0, 0, 0);
-                                        },
-                                                              {}}));
+  const double module = seconds_per_call(Call{[&] {
+                                                gcopyA_(a.record_arg(), 0, 0, 0);
+                                                gcopyB(b.record_arg(), 0, 0, 0);
+                                              },
+                                              {}});
+  results_.value(row, "dll", "ns_call", 1e9 * module);
   if (g_dll_only) return;
   for (LevelState& ls : levels_) {
     ModuleState& st = *ls.state;
-    results_.value(row, ls.name, "ns_call", 1e9 * seconds_per_call(Call{[&] {
-                                              commands::vk_gcopyA(st, a.record(), 0, 0, 0);
-                                              commands::vk_gcopyB(st, b.record(), 0, 0, 0);
-                                            },
-                                                                  {}}));
+    const double core = seconds_per_call(Call{[&] {
+                                                commands::vk_gcopyA(st, a.record(), 0, 0, 0);
+                                                commands::vk_gcopyB(st, b.record(), 0, 0, 0);
+                                              },
+                                              {}});
+    results_.value(row, ls.name, "ns_call", 1e9 * core);
   }
 }
 
