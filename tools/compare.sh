@@ -14,8 +14,10 @@
 #       SIZE    as vorlisk_bench_win32 --size takes it: 1920x1080 (which keeps
 #               the copy within one buffer too) unless given
 #       RUNS    processes of each architecture, taken in turn; 3 unless given
+#   tools/compare.sh --table FILE...
 #   tools/compare.sh --summary FILE...
-#       only the range lines, from result files of vorlisk_bench_win32
+#       the table, or only its range lines, from result files of
+#       vorlisk_bench_win32 (say, of runs with --against=ANY.dll --aa)
 #   VK_BENCH_BATCH=0.01             seconds per timed batch
 #   VK_JOBS=2                       parallel compile jobs
 #
@@ -96,13 +98,20 @@ END {
 }'
 }
 
-if [[ ${1:-} == --summary ]]; then
-  shift
-  ratios -v summary=1 "$@"
-  exit 0
-fi
+case ${1:-} in
+  --table)
+    shift
+    ratios "$@"
+    exit 0
+    ;;
+  --summary)
+    shift
+    ratios -v summary=1 "$@"
+    exit 0
+    ;;
+esac
 if [[ $# -lt 1 || $# -gt 3 ]]; then
-  echo "usage: $0 COMMIT [SIZE] [RUNS] | $0 --summary FILE..." >&2
+  echo "usage: $0 COMMIT [SIZE] [RUNS] | $0 --table|--summary FILE..." >&2
   exit 2
 fi
 commit=$1
