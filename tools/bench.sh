@@ -4,7 +4,11 @@
 # 32-bit and 64-bit, under Wine. Each program runs several times in separate processes, taken
 # in turn; the medians go into one table, printed and written to
 # bench/results.md; then the benchmark in the real interpreter
-# (bench/hsp/run.sh). A measurement only: never a test, never a gate.
+# (bench/hsp/run.sh). A measurement only: never a test, never a gate. The
+# DLL benchmark also times each module against a copy of itself (--aa); the
+# table's note gives how far those ratios spread, the noise of comparing
+# builds. To compare this tree with an earlier commit at one size:
+# tools/compare.sh COMMIT [SIZE].
 #
 #   tools/bench.sh [RUNS]          RUNS defaults to 5
 #   VK_BENCH_MIN_TIME=0.1          seconds per native case and run
@@ -46,12 +50,12 @@ for i in $(seq 1 "$runs"); do
   echo "run $i of $runs: DLL under Wine" >&2
   (cd build/bench-win32 &&
     bash "../../$wine_env" run wine-state ./vorlisk_bench_win32.exe --dll=vorlisk.dll \
-      --out=win32-$i.tsv --batch="$batch") >"$results/win32-$i.log" 2>&1
+      --aa --out=win32-$i.tsv --batch="$batch") >"$results/win32-$i.log" 2>&1
   mv "build/bench-win32/win32-$i.tsv" "$results/"
   echo "run $i of $runs: 64-bit DLL under Wine" >&2
   (cd build/bench-win64 &&
     bash "../../$wine_env" run wine-state ./vorlisk_bench_win32.exe --dll=vorlisk_64.dll \
-      --out=win64-$i.tsv --batch="$batch") >"$results/win64-$i.log" 2>&1
+      --aa --out=win64-$i.tsv --batch="$batch") >"$results/win64-$i.log" 2>&1
   mv "build/bench-win64/win64-$i.tsv" "$results/"
   inputs+=("$results/native-$i.tsv" "$results/win32-$i.tsv" "$results/win64-$i.tsv")
 done
@@ -62,12 +66,15 @@ cpuinfo() { grep -m1 "^$1[[:space:]]*:" /proc/cpuinfo | cut -d: -f2- | sed 's/^ 
 l3=$(lscpu 2>/dev/null | sed -n 's/^L3 cache: *\([^(]*[^ (]\).*/\1/p')
 cpu="$(cpuinfo 'model name') (family $(cpuinfo 'cpu family'), model $(cpuinfo model)${l3:+, L3 $l3})"
 commit=$(git describe --always --dirty 2>/dev/null || echo unknown)
+aa=$(bash tools/compare.sh --summary "$results"/win32-*.tsv "$results"/win64-*.tsv |
+  sed -n 's/ A\/A over / over /p' | awk 'NR > 1 { printf " · " } { printf "%s", $0 }')
 build/bench-native/bench/report/vorlisk_bench_report \
   --info="cpu=$cpu, $(nproc) cores" \
   --info="wine=$(wine --version 2>/dev/null || echo 'wine ?')" \
   --info="runs=$runs processes of each program, taken in turn; medians" \
   --info="date=$(date -u +%Y-%m-%d)" \
   --info="commit=$commit" \
+  --info="note=The DLL against a copy of itself (A/A), its time over the copy's, batch for batch in turn, medians over the processes: $aa." \
   "${inputs[@]}" | tee bench/results.md
 
 # The same copies in the real interpreter, against its own gcopy (its table:

@@ -1,8 +1,9 @@
 #pragma once
 // What both copy benchmarks measure: the commands with their fourth argument,
 // the modes with their source patterns, the sizes, page-aligned pixel blocks
-// like the interpreter's DIB sections, a straightforward circle walk to time
-// the circle against, and the result lines both programs write.
+// for the native benchmark (the DLL benchmark draws into DIB sections), a
+// straightforward circle walk to time the circle against, and the result
+// lines both programs write.
 //
 // A result line is "build|command|mode|size|impl|metric<TAB>value". Numeric
 // values are per process; the report takes medians over processes.
@@ -213,17 +214,23 @@ inline bool on_sprite(int x, int y, uint64_t seed) {
   return dx * dx + dy * dy <= 4 * r * r;
 }
 
-inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
+// Any picture's rows: a pixel block's, or a DIB section's bits.
+struct PixelSpan {
+  uint8_t* data;
+  int width, height, stride;
+};
+
+inline void fill_pattern(const PixelSpan& b, Pattern pattern, uint64_t seed) {
   Rng rng(seed);
   // A block narrower than a cell is cut from the middle of one.
-  const int cut_x = b.width() < kSpriteCell ? (kSpriteCell - b.width()) / 2 : 0;
-  const int cut_y = b.height() < kSpriteCell ? (kSpriteCell - b.height()) / 2 : 0;
+  const int cut_x = b.width < kSpriteCell ? (kSpriteCell - b.width) / 2 : 0;
+  const int cut_y = b.height < kSpriteCell ? (kSpriteCell - b.height) / 2 : 0;
   uint64_t band_seed = 0;
   int band_end = 0;
-  for (int row = 0; row < b.height(); ++row) {
-    uint8_t* p = b.data() + static_cast<size_t>(row) * b.stride();
+  for (int row = 0; row < b.height; ++row) {
+    uint8_t* p = b.data + static_cast<size_t>(row) * b.stride;
     if (pattern == Pattern::kSprites) {
-      for (int x = 0; x < b.width(); ++x, p += 3) {
+      for (int x = 0; x < b.width; ++x, p += 3) {
         if (on_sprite(x + cut_x, row + cut_y, seed)) {
           put_visible(p, rng);
         } else {
@@ -233,7 +240,7 @@ inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
       continue;
     }
     if (pattern == Pattern::kOpaque) {
-      for (int i = 0; i < b.stride(); ++i) p[i] = static_cast<uint8_t>(rng.next());
+      for (int i = 0; i < b.stride; ++i) p[i] = static_cast<uint8_t>(rng.next());
       continue;
     }
     if (pattern == Pattern::kCoinRuns || pattern == Pattern::kCoinBands) {
@@ -246,7 +253,7 @@ inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
       Rng runs(band_seed);
       bool black = false;
       int run = 0;
-      for (int x = 0; x < b.width(); ++x, p += 3) {
+      for (int x = 0; x < b.width; ++x, p += 3) {
         if (run == 0) black = runs.next() % 2 == 0, run = runs.in(1, 64);
         --run;
         if (black) {
@@ -259,7 +266,7 @@ inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
     }
     bool black = false, previous_black = false;
     int run = 0;
-    for (int x = 0; x < b.width(); ++x, p += 3) {
+    for (int x = 0; x < b.width; ++x, p += 3) {
       if (pattern == Pattern::kBlackRuns) {
         if (run == 0) black = !black, run = rng.in(4, 48);
         --run;
@@ -274,6 +281,10 @@ inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
       }
     }
   }
+}
+
+inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
+  fill_pattern(PixelSpan{b.data(), b.width(), b.height(), b.stride()}, pattern, seed);
 }
 
 // The circle as the table walk any such module would write: every index from

@@ -2,21 +2,41 @@
 // 64-bit build), calls its exports by their decorated names as the
 // interpreter does, and times each copy case with
 // QueryPerformanceCounter against one memcpy of the same bytes in this
-// process. The module runs at the level it picks. The same cases also run
-// through the linked core with each level forced, in the module's own code
-// (32-bit or 64-bit). At 1920x1080 and for the sprites, each transparent
-// case is also timed against the core's branch-free transparent rows at the
-// same level, batch for batch in turn.
+// process. Every picture is what the interpreter hands the module: a 24-bit
+// bottom-up DIB section selected into a memory DC, its record pointing at the
+// section's bits. The module runs at the level it picks. The same cases also
+// run through the linked core with each level forced, in the module's own
+// code (32-bit or 64-bit). At 1920x1080, within one buffer and for the
+// sprites, each transparent case is also timed against the core's branch-free
+// transparent rows at the same level, batch for batch in turn.
+//
+// "1920x1080 in one buffer" copies a 1920x1080 picture onto itself, the
+// window (1912x1072) 8 pixels up and 8 left of its source. The copy changes
+// its own source, so the picture is restored from its pattern before each
+// call, untimed, and each call is timed alone.
 //
 //   vorlisk_bench_win32 [--dll=PATH] [--out=FILE] [--batch=SECONDS]
 //                       [--size=NAME] [--command=NAME] [--mode=NAME]
-//                       [--against=PATH]
+//                       [--against=PATH] [--aa] [--dll-only]
 //
-// --size, --command and --mode keep only the cases of that size (640x480,
-// ...), command (gcopyB, ...) or mode (opaque, ...), for quick looks at one
-// part of the table. --against times each case through the module at PATH
-// too (another build's, under another file name), batch for batch in turn
-// with this one, and writes this one's time over that one's.
+// --size, --command and --mode keep only the cases of that size, command
+// (gcopyB, ...) or mode (opaque, "transparent, black runs", ...), for quick
+// looks at one part of the table. A size matches its whole name or the name's
+// first word: --size=1920x1080 keeps "1920x1080" and "1920x1080 in one
+// buffer", --size=32x32 the 32x32 sprite.
+//
+// --against=PATH times each case through the module at PATH too (another
+// build's, under another file name: one file name loads one module), batch
+// for batch in turn with this one, and writes this one's time over that one's
+// (x_against).
+//
+// --aa copies the module to <name>_aa.dll beside it and times that copy the
+// same way (x_aa): two identical modules, so the spread of x_aa over the
+// cases is the noise of the comparison. With --against, the three modules
+// take their batches in turn.
+//
+// --dll-only skips the core's forced levels: only the module's own cells,
+// its branch-free comparison and the comparisons above.
 
 #include <windows.h>
 
@@ -31,22 +51,20 @@
 #include <vector>
 
 #include "bench_cases.h"
-#include "common/record_filler.h"
 #include "copy/simd/row_table.h"
 #include "frame/command_table.h"
 #include "frame/commands.h"
 #include "frame/module_state.h"
+#include "rig/dib_buffer.h"
 
 namespace vk::bench {
 namespace {
 
 namespace simd = copy::simd;
+using Picture = rig::DibBuffer;
+using rig::Arg;
 // Four argument slots: 32-bit by stdcall, or 64-bit by the x64 convention.
-#if defined(__i386__)
-using Export = int32_t(__stdcall*)(uintptr_t, uintptr_t, uintptr_t, uintptr_t);
-#else
-using Export = int32_t (*)(uintptr_t, uintptr_t, uintptr_t, uintptr_t);
-#endif
+using Export = rig::Command;
 using PortableFn = commands::RecordFn;
 
 PortableFn portable(const std::string& name) {
@@ -56,35 +74,13 @@ PortableFn portable(const std::string& name) {
 }
 
 // An integer as the host passes it: sign-extended into its slot.
-uintptr_t slot(int32_t v) { return static_cast<uintptr_t>(static_cast<intptr_t>(v)); }
+Arg slot(int32_t v) { return static_cast<Arg>(static_cast<intptr_t>(v)); }
 
-// The interpreter's record in the module's layout, the fields the commands
-// read set.
-struct HostRecord {
-  testing::FilledRecord record;
-
-  HostRecord() = default;
-  HostRecord(const PixelBlock& b, int cursor_x = 0, int cursor_y = 0, int copy_mode = 0,
-             uint32_t color = 0) {
-    ScreenView v;
-    v.width = b.width();
-    v.height = b.height();
-    v.pixels = const_cast<uint8_t*>(b.data());
-    v.window_width = b.width();
-    v.window_height = b.height();
-    v.cursor_x = cursor_x;
-    v.cursor_y = cursor_y;
-    v.copy_mode = copy_mode;
-    v.color = color;
-    record.set(v);
-  }
-  uintptr_t arg() const { return reinterpret_cast<uintptr_t>(record.get()); }
-  const ScreenRecord* get() const { return record.get(); }
-};
+PixelSpan span_of(Picture& p) { return {p.pixels(), p.width(), p.height(), p.stride()}; }
 
 class Dll {
  public:
-  explicit Dll(const std::string& path) : module_(LoadLibraryA(path.c_str())) {
+  explicit Dll(const std::string& path) : path_(path), module_(LoadLibraryA(path.c_str())) {
     if (module_ == nullptr) {
       std::fprintf(stderr, "cannot load %s (error %lu)\n", path.c_str(), GetLastError());
       std::exit(1);
@@ -95,21 +91,57 @@ class Dll {
     auto fn =
         reinterpret_cast<Export>(reinterpret_cast<void*>(GetProcAddress(module_, name.c_str())));
     if (fn == nullptr) {
-      std::fprintf(stderr, "%s is not exported\n", name.c_str());
+      std::fprintf(stderr, "%s is not exported by %s\n", name.c_str(), path_.c_str());
       std::exit(1);
     }
     return fn;
   }
+  HMODULE handle() const { return module_; }
+  const std::string& path() const { return path_; }
 
  private:
+  std::string path_;
   HMODULE module_;
 };
+
+// The module file copied beside itself as <name>_aa.dll.
+std::string copy_beside(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  const size_t dot = path.rfind('.');
+  const bool has_ext = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::string copy =
+      has_ext ? path.substr(0, dot) + "_aa" + path.substr(dot) : path + "_aa.dll";
+  if (!CopyFileA(path.c_str(), copy.c_str(), FALSE)) {
+    std::fprintf(stderr, "cannot copy %s to %s (error %lu)\n", path.c_str(), copy.c_str(),
+                 GetLastError());
+    std::exit(1);
+  }
+  return copy;
+}
+
+// Loads a module to time against this one: it must be a module of its own.
+std::unique_ptr<Dll> second_module(const Dll& first, const std::string& path) {
+  auto other = std::make_unique<Dll>(path);
+  if (other->handle() == first.handle()) {
+    std::fprintf(stderr, "%s loads as the same module as %s: give it another file name\n",
+                 path.c_str(), first.path().c_str());
+    std::exit(1);
+  }
+  return other;
+}
 
 // Keeps the compiler from dropping or merging the timed work.
 inline void barrier() { __asm__ __volatile__("" ::: "memory"); }
 
 double g_batch = 0.01;
 std::string g_only_size, g_only_command, g_only_mode, g_against;
+bool g_aa = false, g_dll_only = false;
+
+bool size_kept(const std::string& name) {
+  const std::string& f = g_only_size;
+  if (f.empty() || name == f) return true;
+  return name.size() > f.size() && name.compare(0, f.size(), f) == 0 && name[f.size()] == ' ';
+}
 
 double now() {
   static const double freq = [] {
@@ -122,13 +154,36 @@ double now() {
   return static_cast<double>(c.QuadPart) / freq;
 }
 
-// How many calls of f make a batch of at least g_batch seconds.
-int64_t calls_per_batch(const std::function<void()>& f) {
+// One timed call. A call that changes its own source has a reset that
+// restores its picture before each call, untimed; each call is then timed
+// alone.
+struct Call {
+  std::function<void()> run;
+  std::function<void()> reset;
+};
+
+// Seconds per call over a batch of n calls.
+double batch_seconds(const Call& c, int64_t n) {
+  if (!c.reset) {
+    const double t0 = now();
+    for (int64_t i = 0; i < n; ++i) c.run(), barrier();
+    return (now() - t0) / static_cast<double>(n);
+  }
+  double total = 0;
+  for (int64_t i = 0; i < n; ++i) {
+    c.reset(), barrier();
+    const double t0 = now();
+    c.run(), barrier();
+    total += now() - t0;
+  }
+  return total / static_cast<double>(n);
+}
+
+// How many calls make a batch of at least g_batch seconds of timed work.
+int64_t calls_per_batch(const Call& c) {
   int64_t n = 1;
   for (;;) {
-    const double t0 = now();
-    for (int64_t i = 0; i < n; ++i) f(), barrier();
-    const double t = now() - t0;
+    const double t = batch_seconds(c, n) * static_cast<double>(n);
     if (t >= g_batch || n >= (int64_t{1} << 30)) break;
     const double want = t > 0 ? n * g_batch * 1.2 / t : n * 10.0;
     n = std::max(n + 1, std::min(n * 10, static_cast<int64_t>(want)));
@@ -136,41 +191,49 @@ int64_t calls_per_batch(const std::function<void()>& f) {
   return n;
 }
 
+void warm(const Call& c) {
+  if (c.reset) c.reset();
+  c.run();
+}
+
 // Seconds per call: the median of five batches of at least g_batch seconds.
-double seconds_per_call(const std::function<void()>& f) {
-  f();
-  const int64_t n = calls_per_batch(f);
+double seconds_per_call(const Call& c) {
+  warm(c);
+  const int64_t n = calls_per_batch(c);
   std::array<double, 5> batches;
-  for (double& b : batches) {
-    const double t0 = now();
-    for (int64_t i = 0; i < n; ++i) f(), barrier();
-    b = (now() - t0) / static_cast<double>(n);
-  }
+  for (double& b : batches) b = batch_seconds(c, n);
   std::sort(batches.begin(), batches.end());
   return batches[2];
 }
 
-// Seconds per call of f and of g, timed in alternate batches of the same
-// number of calls, and the median over the pairs of f's batch over g's.
-struct Paired {
-  double f, g, ratio;
+// Calls timed in turn, batch by batch, each batch of the same number of
+// calls; each round starts one further along, so that no call always follows
+// the same one. The median of each call's batches, and the median over the
+// rounds of the first call's batch over each call's (ratio[0] is 1).
+struct Rounds {
+  std::vector<double> seconds, ratio;
 };
-Paired paired_seconds(const std::function<void()>& f, const std::function<void()>& g) {
-  f(), g();
-  const int64_t n = calls_per_batch(f);
-  constexpr int kPairs = 7;
-  std::array<double, kPairs> tf, tg, ratio;
-  for (int k = 0; k < kPairs; ++k) {
-    double t0 = now();
-    for (int64_t i = 0; i < n; ++i) f(), barrier();
-    tf[k] = (now() - t0) / static_cast<double>(n);
-    t0 = now();
-    for (int64_t i = 0; i < n; ++i) g(), barrier();
-    tg[k] = (now() - t0) / static_cast<double>(n);
-    ratio[k] = tf[k] / tg[k];
+Rounds in_turn(const std::vector<Call>& calls) {
+  for (const Call& c : calls) warm(c);
+  const int64_t n = calls_per_batch(calls[0]);
+  constexpr int kRounds = 7;
+  const size_t k = calls.size();
+  std::vector<std::array<double, kRounds>> t(k), ratio(k);
+  for (int r = 0; r < kRounds; ++r) {
+    for (size_t j = 0; j < k; ++j) {
+      const size_t i = (r + j) % k;
+      t[i][r] = batch_seconds(calls[i], n);
+    }
+    for (size_t i = 0; i < k; ++i) ratio[i][r] = t[0][r] / t[i][r];
   }
-  for (auto* a : {&tf, &tg, &ratio}) std::sort(a->begin(), a->end());
-  return {tf[kPairs / 2], tg[kPairs / 2], ratio[kPairs / 2]};
+  Rounds out;
+  for (size_t i = 0; i < k; ++i) {
+    std::sort(t[i].begin(), t[i].end());
+    std::sort(ratio[i].begin(), ratio[i].end());
+    out.seconds.push_back(t[i][kRounds / 2]);
+    out.ratio.push_back(ratio[i][kRounds / 2]);
+  }
+  return out;
 }
 
 // A level's core as the module runs it, and with branch-free transparent
@@ -181,180 +244,284 @@ struct LevelState {
   std::unique_ptr<ModuleState> state, branch_free;
 };
 
-int run(const std::string& dll_path, std::FILE* out) {
-  const Dll dll(dll_path);
-  const std::unique_ptr<Dll> other = g_against.empty() ? nullptr : std::make_unique<Dll>(g_against);
-  const Export gcopyA = dll.get("gcopyA");
-  const Export circleA = dll.get("circleA");
+// The copy within one buffer: its picture, and the window's offset from its
+// source (the source origin; the destination is at 0, 0).
+inline constexpr int kInBufferWidth = 1920, kInBufferHeight = 1080, kInBufferShift = 8;
+inline constexpr const char* kInBufferName = "1920x1080 in one buffer";
 
-  std::vector<LevelState> levels;
-  for (simd::Level level : simd::kLevels) {
-    if (!simd::cpu_supports(level)) continue;
-    LevelState ls{level, simd::level_name(level), std::make_unique<ModuleState>(),
-                  std::make_unique<ModuleState>()};
-    ls.state->row_table = simd::row_table_for(level);
-    ls.branch_free->row_table = simd::row_table_for(level, simd::TransparentRows::kBranchFree);
-    levels.push_back(std::move(ls));
+// One size column: separate source and destination pictures of `size`, or
+// the copy within one buffer.
+struct Layout {
+  std::string name;
+  Size size;
+  bool in_buffer;
+  bool paired() const { return in_buffer || size.paired(); }
+  bool measures(const Mode& m) const { return in_buffer || measured(size, m); }
+};
+
+class Bench {
+ public:
+  Bench(const std::string& dll_path, Results& results)
+      : dll_(dll_path), results_(results), gcopyA_(dll_.get("gcopyA")) {
+    if (!g_against.empty()) other_ = second_module(dll_, g_against);
+    if (g_aa) aa_ = second_module(dll_, copy_beside(dll_path));
+    for (simd::Level level : simd::kLevels) {
+      if (!simd::cpu_supports(level)) continue;
+      LevelState ls{level, simd::level_name(level), std::make_unique<ModuleState>(),
+                    std::make_unique<ModuleState>()};
+      ls.state->row_table = simd::row_table_for(level);
+      ls.branch_free->row_table = simd::row_table_for(level, simd::TransparentRows::kBranchFree);
+      levels_.push_back(std::move(ls));
+    }
+    // The module picks its level with the same detection code as the core.
+    results_.info("dll_level", simd::level_name(simd::best_level()));
+    std::string names;
+    for (const LevelState& ls : levels_) names += (names.empty() ? "" : " ") + ls.name;
+    results_.info("win32_levels", names);
+    if (other_) results_.info("against", other_->path());
+    if (aa_) results_.info("aa", aa_->path());
   }
 
-  Results results(sizeof(void*) == 8 ? "win64" : "win32");
-  // The module picks its level with the same detection code as the core.
-  results.info("dll_level", simd::level_name(simd::best_level()));
-  std::string names;
-  for (const LevelState& ls : levels) names += (names.empty() ? "" : " ") + ls.name;
-  results.info("win32_levels", names);
+  void copies();
+  void empty_op();
+  void circle();
 
-  uint64_t seed = 1001;
-  for (const Size& z : kSizes) {
-    if (!g_only_size.empty() && g_only_size != z.name) continue;
-    std::array<PixelBlock, kModes.size()> src;
+ private:
+  // One command in one mode: where the call reads and writes.
+  struct Case {
+    const Command* command;
+    const Mode* mode;
+    Arg src, dst;  // the records as the host passes them
+    const ScreenRecord *src_record, *dst_record;
+    int32_t origin_x, origin_y, w, h;
+    std::function<void()> reset;
+  };
+  struct Timed {
+    std::string row;
+    double dll, dll_branch_free = 0;
+    std::vector<double> levels, branch_free;
+  };
+
+  void layout(const Layout& l);
+  Timed time_case(const Case& c, const std::string& size_name, bool paired);
+
+  Dll dll_;
+  std::unique_ptr<Dll> other_, aa_;
+  Results& results_;
+  Export gcopyA_;
+  std::vector<LevelState> levels_;
+  uint64_t seed_ = 1001;
+};
+
+Bench::Timed Bench::time_case(const Case& c, const std::string& size_name, bool paired) {
+  const Command& cmd = *c.command;
+  Timed t{Results::row(cmd.label, c.mode->name, size_name), 0, 0, {}, {}};
+  const Arg w = slot(c.w), h = slot(c.h), arg = slot(cmd.arg);
+  const Arg ox = slot(c.origin_x), oy = slot(c.origin_y);
+  auto module_call = [&](const Dll& m) {
+    const Export a = m.get("gcopyA"), b = m.get(cmd.name);
+    return Call{[=, &c] {
+                  a(c.src, ox, oy, 0);
+                  b(c.dst, w, h, arg);
+                },
+                c.reset};
+  };
+  const PortableFn pfn = portable(cmd.name);
+  auto core_call = [&](ModuleState& st) {
+    return Call{[&c, &cmd, pfn, p = &st] {
+                  commands::vk_gcopyA(*p, c.src_record, c.origin_x, c.origin_y, 0);
+                  pfn(*p, c.dst_record, c.w, c.h, cmd.arg);
+                },
+                c.reset};
+  };
+  // Transparent rows against their branch-free variant at the same level:
+  // the DLL at the level it picks, and each level of the core.
+  const bool pair = paired && c.mode->copy_mode == 2 && cmd.reads_copy_mode;
+
+  // The module's own time, and each comparison, in one round of turns.
+  std::vector<Call> calls = {module_call(dll_)};
+  const size_t bf = pair ? calls.size() : 0;
+  if (pair) calls.push_back(core_call(*levels_.back().branch_free));
+  const size_t against = other_ ? calls.size() : 0;
+  if (other_) calls.push_back(module_call(*other_));
+  const size_t aa = aa_ ? calls.size() : 0;
+  if (aa_) calls.push_back(module_call(*aa_));
+  if (calls.size() == 1) {
+    t.dll = seconds_per_call(calls[0]);
+  } else {
+    const Rounds r = in_turn(calls);
+    t.dll = r.seconds[0];
+    if (bf) t.dll_branch_free = r.ratio[bf];
+    if (against) results_.value(t.row, "dll", "x_against", r.ratio[against]);
+    if (aa) results_.value(t.row, "dll", "x_aa", r.ratio[aa]);
+  }
+  if (g_dll_only) return t;
+  for (LevelState& ls : levels_) {
+    if (pair && ls.level != simd::Level::kScalar) {
+      const Rounds r = in_turn({core_call(*ls.state), core_call(*ls.branch_free)});
+      t.levels.push_back(r.seconds[0]);
+      t.branch_free.push_back(r.ratio[1]);
+    } else {
+      t.levels.push_back(seconds_per_call(core_call(*ls.state)));
+      t.branch_free.push_back(0);
+    }
+  }
+  return t;
+}
+
+void Bench::layout(const Layout& l) {
+  const Size& z = l.size;
+  // Separate buffers: a source per mode and one destination. Within one
+  // buffer: one picture, filled with each mode's pattern in turn and kept
+  // as it was before each call.
+  std::array<std::unique_ptr<Picture>, kModes.size()> src;
+  std::unique_ptr<Picture> dst;
+  if (l.in_buffer) {
+    dst = std::make_unique<Picture>(z.dst_w, z.dst_h);
+  } else {
     for (size_t m = 0; m < kModes.size(); ++m) {
-      src[m] = PixelBlock(z.src_w, z.src_h);
-      fill_pattern(src[m], kModes[m].pattern, seed++);
+      src[m] = std::make_unique<Picture>(z.src_w, z.src_h);
+      fill_pattern(span_of(*src[m]), kModes[m].pattern, seed_++);
     }
-    PixelBlock dst(z.dst_w, z.dst_h), target(z.src_w, z.src_h);
-    fill_pattern(dst, Pattern::kOpaque, seed++);
-    const size_t bytes = z.memcpy_bytes();
-    auto time_memcpy = [&] {
-      return seconds_per_call([&] { std::memcpy(target.data(), src[0].data(), bytes); });
-    };
-    // memcpy runs before each group of cases (one command in one mode) and
-    // after the last: each group's ratio uses the two around it.
-    std::vector<double> memcpy_times;
-
-    // Ratios to the branch-free rows: 0 where not timed.
-    struct Timed {
-      std::string row;
-      double dll, dll_branch_free = 0;
-      std::vector<double> levels, branch_free;
-    };
-    std::vector<Timed> timed;
-    for (const Command& c : kCommands) {
-      if (!g_only_command.empty() && g_only_command != c.name) continue;
-      const Export fn = dll.get(c.name);
-      const PortableFn pfn = portable(c.name);
-      for (size_t m = 0; m < kModes.size(); ++m) {
-        if (!measured(z, kModes[m])) continue;
-        if (!g_only_mode.empty() && g_only_mode != kModes[m].name) continue;
-        memcpy_times.push_back(time_memcpy());
-        const HostRecord s(src[m]);
-        const HostRecord d(dst, z.dst_x, z.dst_y, kModes[m].copy_mode);
-        const uintptr_t w = slot(z.w()), h = slot(z.h()), arg = slot(c.arg);
-        Timed t{Results::row(c.label, kModes[m].name, z.name), 0, 0, {}, {}};
-        const auto dll_call = [&] {
-          gcopyA(s.arg(), 0, 0, 0);
-          fn(d.arg(), w, h, arg);
-        };
-        auto core_call = [&](ModuleState& st) {
-          return [&, p = &st] {
-            commands::vk_gcopyA(*p, s.get(), 0, 0, 0);
-            pfn(*p, d.get(), z.w(), z.h(), c.arg);
-          };
-        };
-        // Transparent rows against their branch-free variant at the same
-        // level: the DLL at the level it picks, and each level of the core.
-        const bool pair = z.paired() && kModes[m].copy_mode == 2 && c.reads_copy_mode;
-        LevelState& best = levels.back();
-        if (other) {
-          const Export ofn = other->get(c.name), ogcopyA = other->get("gcopyA");
-          const Paired p = paired_seconds(dll_call, [&] {
-            ogcopyA(s.arg(), 0, 0, 0);
-            ofn(d.arg(), w, h, arg);
-          });
-          results.value(t.row, "dll", "x_against", p.ratio);
-        }
-        if (pair) {
-          const Paired p = paired_seconds(dll_call, core_call(*best.branch_free));
-          t.dll = p.f;
-          t.dll_branch_free = p.ratio;
-        } else {
-          t.dll = seconds_per_call(dll_call);
-        }
-        for (LevelState& ls : levels) {
-          if (pair && ls.level != simd::Level::kScalar) {
-            const Paired p = paired_seconds(core_call(*ls.state), core_call(*ls.branch_free));
-            t.levels.push_back(p.f);
-            t.branch_free.push_back(p.ratio);
-          } else {
-            t.levels.push_back(seconds_per_call(core_call(*ls.state)));
-            t.branch_free.push_back(0);
-          }
-        }
-        timed.push_back(std::move(t));
-      }
-    }
-    memcpy_times.push_back(time_memcpy());
-    std::vector<double> sorted = memcpy_times;
-    std::sort(sorted.begin(), sorted.end());
-    results.value(Results::row("memcpy", "-", z.name), "memcpy", "gb_s",
-                  static_cast<double>(bytes) / sorted[sorted.size() / 2] / 1e9);
-    for (size_t g = 0; g < timed.size(); ++g) {
-      const Timed& t = timed[g];
-      const double mc = (memcpy_times[g] + memcpy_times[g + 1]) / 2;
-      const double scalar = t.levels.empty() ? 0.0 : t.levels[0];
-      results.copy_case(t.row, "dll", t.dll, z.pixels(), mc, scalar);
-      if (t.dll_branch_free > 0) results.value(t.row, "dll", "x_branch_free", t.dll_branch_free);
-      for (size_t i = 0; i < levels.size(); ++i) {
-        results.copy_case(t.row, levels[i].name, t.levels[i], z.pixels(), mc, i == 0 ? 0 : scalar);
-        if (t.branch_free[i] > 0) {
-          results.value(t.row, levels[i].name, "x_branch_free", t.branch_free[i]);
-        }
-      }
-    }
-    std::fprintf(stderr, "%s done\n", z.name);
+    dst = std::make_unique<Picture>(z.dst_w, z.dst_h);
+    fill_pattern(span_of(*dst), Pattern::kOpaque, seed_++);
+    dst->set_cursor(z.dst_x, z.dst_y);
   }
+  const int32_t shift = l.in_buffer ? kInBufferShift : 0;
+  const int32_t w = z.w() - shift, h = z.h() - shift;
+  Picture target(w, h);
+  Picture& memcpy_src = l.in_buffer ? *dst : *src[0];
+  const size_t bytes = static_cast<size_t>(row_stride(w)) * h;
+  auto time_memcpy = [&] {
+    return seconds_per_call(
+        Call{[&] { std::memcpy(target.pixels(), memcpy_src.pixels(), bytes); }, {}});
+  };
+  // memcpy runs before each group of cases (one command in one mode) and
+  // after the last: each group's ratio uses the two around it.
+  std::vector<double> memcpy_times;
+  std::vector<Timed> timed;
+  std::vector<uint8_t> pristine;
+  for (const Command& c : kCommands) {
+    if (!g_only_command.empty() && g_only_command != c.name) continue;
+    for (size_t m = 0; m < kModes.size(); ++m) {
+      if (!l.measures(kModes[m])) continue;
+      if (!g_only_mode.empty() && g_only_mode != kModes[m].name) continue;
+      Case k{&c, &kModes[m], 0, dst->record_arg(), nullptr, dst->record(), shift, shift, w, h, {}};
+      dst->set_copy_mode(kModes[m].copy_mode);
+      if (l.in_buffer) {
+        fill_pattern(span_of(*dst), kModes[m].pattern, seed_++);
+        pristine = dst->snapshot();
+        Picture* p = dst.get();
+        k.reset = [p, &pristine] { std::memcpy(p->pixels(), pristine.data(), pristine.size()); };
+        k.src = dst->record_arg(), k.src_record = dst->record();
+      } else {
+        k.src = src[m]->record_arg(), k.src_record = src[m]->record();
+      }
+      memcpy_times.push_back(time_memcpy());
+      timed.push_back(time_case(k, l.name, l.paired()));
+    }
+  }
+  memcpy_times.push_back(time_memcpy());
+  std::vector<double> sorted = memcpy_times;
+  std::sort(sorted.begin(), sorted.end());
+  results_.value(Results::row("memcpy", "-", l.name), "memcpy", "gb_s",
+                 static_cast<double>(bytes) / sorted[sorted.size() / 2] / 1e9);
+  const int64_t pixels = int64_t{w} * h;
+  for (size_t g = 0; g < timed.size(); ++g) {
+    const Timed& t = timed[g];
+    const double mc = (memcpy_times[g] + memcpy_times[g + 1]) / 2;
+    const double scalar = t.levels.empty() ? 0.0 : t.levels[0];
+    results_.copy_case(t.row, "dll", t.dll, pixels, mc, scalar);
+    if (t.dll_branch_free > 0) results_.value(t.row, "dll", "x_branch_free", t.dll_branch_free);
+    for (size_t i = 0; i < t.levels.size(); ++i) {
+      results_.copy_case(t.row, levels_[i].name, t.levels[i], pixels, mc, i == 0 ? 0 : scalar);
+      if (t.branch_free[i] > 0) {
+        results_.value(t.row, levels_[i].name, "x_branch_free", t.branch_free[i]);
+      }
+    }
+  }
+  std::fprintf(stderr, "%s done\n", l.name.c_str());
+}
 
+void Bench::copies() {
+  std::vector<Layout> layouts;
+  for (const Size& z : kSizes) {
+    layouts.push_back({z.name, z, false});
+    if (z.src_w == kInBufferWidth && z.src_h == kInBufferHeight && !z.sprite()) {
+      layouts.push_back({kInBufferName, z, true});
+    }
+  }
+  for (const Layout& l : layouts) {
+    if (size_kept(l.name)) layout(l);
+  }
+}
+
+// The driver's own cost: a call whose window is empty.
+void Bench::empty_op() {
+  Picture a(640, 480), b(640, 480);
+  const Export gcopyB = dll_.get("gcopyB");
+  const std::string row = kEmptyOpRow;
+  const double module = seconds_per_call(Call{[&] {
+                                                gcopyA_(a.record_arg(), 0, 0, 0);
+                                                gcopyB(b.record_arg(), 0, 0, 0);
+                                              },
+                                              {}});
+  results_.value(row, "dll", "ns_call", 1e9 * module);
+  if (g_dll_only) return;
+  for (LevelState& ls : levels_) {
+    ModuleState& st = *ls.state;
+    const double core = seconds_per_call(Call{[&] {
+                                                commands::vk_gcopyA(st, a.record(), 0, 0, 0);
+                                                commands::vk_gcopyB(st, b.record(), 0, 0, 0);
+                                              },
+                                              {}});
+    results_.value(row, ls.name, "ns_call", 1e9 * core);
+  }
+}
+
+// The circle through the module against the table walk in this program.
+void Bench::circle() {
+  const int n = kCircleBuffer, c = kCircleBuffer / 2;
+  const Export circleA = dll_.get("circleA");
+  Picture a(n, n), b(n, n);
+  a.set_cursor(c, c);
+  a.set_color(kCircleColor);
+  const tables::Tables& t = levels_[0].state->tables;
+  uint8_t* walk_pixels = b.pixels();
+  auto walk = [&] {
+    circle_table_walk(t.sin.data(), t.cos.data(), walk_pixels, n, n, c, c, kCircleRadius,
+                      kCircleColor);
+  };
+  circleA(a.record_arg(), slot(kCircleRadius), 0, 0);
+  walk();
+  const std::string diff = compare_bytes(a.pixels(), b.pixels(), a.size_bytes());
+  const std::string row = kCircleRow;
+  results_.text(row, "walk", "match", diff.empty() ? "yes" : diff);
+  const double module =
+      seconds_per_call(Call{[&] { circleA(a.record_arg(), slot(kCircleRadius), 0, 0); }, {}});
+  const double plain = seconds_per_call(Call{walk, {}});
+  results_.value(row, "dll", "ns_call", module * 1e9);
+  results_.value(row, "dll", "x_walk", module / plain);
+  results_.value(row, "walk", "ns_call", plain * 1e9);
+  if (g_dll_only) return;
+  for (LevelState& ls : levels_) {
+    ModuleState& st = *ls.state;
+    const double core = seconds_per_call(
+        Call{[&] { commands::vk_circleA(st, a.record(), kCircleRadius, 0, 0); }, {}});
+    results_.value(row, ls.name, "ns_call", core * 1e9);
+    results_.value(row, ls.name, "x_walk", core / plain);
+  }
+}
+
+int run(const std::string& dll_path, std::FILE* out) {
+  Results results(sizeof(void*) == 8 ? "win64" : "win32");
+  Bench bench(dll_path, results);
+  bench.copies();
   // The driver's own cost and the circle belong to no size or command.
-  const bool filtered = !g_only_size.empty() || !g_only_command.empty() || !g_only_mode.empty();
-
-  // The driver's own cost: a call whose window is empty.
-  if (!filtered) {
-    PixelBlock a(640, 480), b(640, 480);
-    const HostRecord s(a), d(b);
-    const Export gcopyB = dll.get("gcopyB");
-    const std::string row = kEmptyOpRow;
-    results.value(row, "dll", "ns_call", 1e9 * seconds_per_call([&] {
-                                           gcopyA(s.arg(), 0, 0, 0);
-                                           gcopyB(d.arg(), 0, 0, 0);
-                                         }));
-    for (LevelState& ls : levels) {
-      ModuleState& st = *ls.state;
-      results.value(row, ls.name, "ns_call", 1e9 * seconds_per_call([&] {
-                                               commands::vk_gcopyA(st, s.get(), 0, 0, 0);
-                                               commands::vk_gcopyB(st, d.get(), 0, 0, 0);
-                                             }));
-    }
+  if (g_only_size.empty() && g_only_command.empty() && g_only_mode.empty()) {
+    bench.empty_op();
+    bench.circle();
   }
-
-  // The circle through the module against the table walk in this program.
-  if (!filtered) {
-    const int n = kCircleBuffer, c = kCircleBuffer / 2;
-    PixelBlock a(n, n), b(n, n);
-    const HostRecord r(a, c, c, 0, kCircleColor);
-    const tables::Tables& t = levels[0].state->tables;
-    auto walk = [&] {
-      circle_table_walk(t.sin.data(), t.cos.data(), b.data(), n, n, c, c, kCircleRadius,
-                        kCircleColor);
-    };
-    circleA(r.arg(), slot(kCircleRadius), 0, 0);
-    walk();
-    const std::string diff = compare_bytes(a.data(), b.data(), a.bytes());
-    const std::string row = kCircleRow;
-    results.text(row, "walk", "match", diff.empty() ? "yes" : diff);
-    const double module = seconds_per_call([&] { circleA(r.arg(), slot(kCircleRadius), 0, 0); });
-    const double plain = seconds_per_call(walk);
-    results.value(row, "dll", "ns_call", module * 1e9);
-    results.value(row, "dll", "x_walk", module / plain);
-    results.value(row, "walk", "ns_call", plain * 1e9);
-    for (LevelState& ls : levels) {
-      ModuleState& st = *ls.state;
-      const double core =
-          seconds_per_call([&] { commands::vk_circleA(st, r.get(), kCircleRadius, 0, 0); });
-      results.value(row, ls.name, "ns_call", core * 1e9);
-      results.value(row, ls.name, "x_walk", core / plain);
-    }
-  }
-
   results.write(out);
   return 0;
 }
@@ -379,10 +546,14 @@ int main(int argc, char** argv) {
       vk::bench::g_only_mode = argv[i] + 7;
     } else if (std::strncmp(argv[i], "--against=", 10) == 0) {
       vk::bench::g_against = argv[i] + 10;
+    } else if (std::strcmp(argv[i], "--aa") == 0) {
+      vk::bench::g_aa = true;
+    } else if (std::strcmp(argv[i], "--dll-only") == 0) {
+      vk::bench::g_dll_only = true;
     } else {
       std::fprintf(stderr,
                    "usage: %s [--dll=PATH] [--out=FILE] [--batch=SECONDS] [--size=NAME] "
-                   "[--command=NAME] [--mode=NAME] [--against=PATH]\n",
+                   "[--command=NAME] [--mode=NAME] [--against=PATH] [--aa] [--dll-only]\n",
                    argv[0]);
       return 2;
     }
