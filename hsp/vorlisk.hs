@@ -50,20 +50,27 @@ The 64-bit runtime (hsp3_64.exe) cannot load vorlisk.dll; it uses vorlisk_64.dll
 	#include "hsp3_64.as"
 	#include "vorlisk.as"
 ^p
-vorlisk.as picks vorlisk_64.dll when __hsp64__ is defined, and vorlisk.dll otherwise. It counts on hsp3_64.as to define __hsp64__, but the hsp3_64.as of the official release was not tried (the tests use a stand-in that only defines __hsp64__).
-Written after vorlisk.as, hsp3_64.as comes too late: vorlisk.dll stays picked, and the 64-bit runtime stops at the first vorlisk command with error 38 ("DLL call failed").
-If error 38 comes with hsp3_64.as included first, or to run in the 64-bit runtime without hsp3_64.as, write #define VORLISK_64 above #include "vorlisk.as" to pick vorlisk_64.dll. Do not define VORLISK_64 for the 32-bit runtime (hsp3.exe): it gives error 38.
+vorlisk.as counts on hsp3_64.as to define __hsp64__: it picks vorlisk_64.dll when __hsp64__ is defined, and vorlisk.dll otherwise. Written after vorlisk.as, hsp3_64.as comes too late: vorlisk.dll stays picked, and the first vorlisk command stops with error 38 ("DLL call failed").
+If error 38 comes with hsp3_64.as included first, keep that line and write #define VORLISK_64 under it to pick vorlisk_64.dll:
+^p
+	#include "hsp3_64.as"
+	#define VORLISK_64
+	#include "vorlisk.as"
+^p
+Define VORLISK_64 only for the 64-bit runtime: the 32-bit runtime (hsp3.exe) then gives error 38.
 The UTF-8 runtime (hsp3utf.exe) is a 32-bit one and uses vorlisk.dll.
-The commands, their arguments and their results are the same with either DLL.
+The commands, their arguments and their results are the same with either DLL. What vorlisk was tried with is in README.md, under "Tried with".
 ^
-Rules shared by all commands:
+What every command shares:
 The commands that work on a screen take the current screen, the one selected with gsel, and use its current position (pos), copy mode (gmode) and drawing color (color). No screen ID is passed. No vorlisk command changes the screen's settings, its current position included.
 An omitted argument is 0.
-After each command the system variable stat holds its result: 1 when a copy was not carried out, the result of the test for vk_chkcollB (3, 1 or 0), 256 times the distance for vk_chklen, the elapsed milliseconds for vk_tickcountA, and 0 for every other command. A stat of 0 does not mean that anything was drawn (gmode 3 or above, or no area left to copy, give 0 as well). vk_sin, vk_cos and vk_tickcountB store their value in the variable given as p1.
+After each command the system variable stat holds its result: 1 when a copy was not carried out, the result of the test for vk_chkcollB (3, 1 or 0, never 2), 256 times the distance for vk_chklen, the elapsed milliseconds for vk_tickcountA, and 0 for every other command. A stat of 0 does not mean that anything was drawn (gmode 3 or above, or no area left to copy, give 0 as well).
+vk_sin, vk_cos and vk_tickcountB write a 32-bit integer into the memory of the variable given as p1, without changing its type. Make the variable an integer first (a real or string variable gets no proper value).
+A final A or B marks the halves of a pair: vk_gcopyA, vk_chkcollA and vk_circleBA store values that the B halves (the B copies, vk_chkcollB, vk_circleBB and vk_circleGDIB) use. vk_circleA, vk_tickcountA and vk_tickcountB stand alone.
 vorlisk writes into the screen's memory directly. Draw with redraw 0, and show the result with redraw 1 when you are done.
 ^
-For those who write their own declarations:
-The values of stat in this help are those of the declarations in vorlisk.as (#func global vk_gcopyB vk_gcopyB $2 and so on: the function name unquoted, the type a number). Declared with named types (int, var, ...), a command puts its returned value into stat as it is, so a copy not carried out gives stat -1 instead of 1. See "How the header declares the commands" in README.md.
+Declaring the commands yourself:
+The values of stat in this help are those of the declarations in vorlisk.as (#func global vk_gcopyB vk_gcopyB $2 and so on, the function name unquoted). To declare them yourself, see "How the header declares the commands" in README.md.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: black is transparent
@@ -101,7 +108,18 @@ After the command, stat is 0.
 ^
 vk_gcopyA reads nothing of the screen yet and checks nothing. It keeps only where the source screen's information lies, and each B copy reads the screen's size and picture from there at its own call, so what is drawn into the source after vk_gcopyA is copied too.
 ^
-Call vk_gcopyA again before every B copy. Each B copy (except one that sets stat 1) rewrites the stored position into other values: after a copy, X is three times what it was and Y is "the source's height - 1 - Y". These are not meant for a following copy, so a second B copy without a new vk_gcopyA copies from another place (even with X 0, Y changes).
+Call vk_gcopyA again before every B copy. The B copies rewrite the stored position as follows:
+^p
+  - stat 1 (the copy not carried out), and vk_algcopyB with a
+    negative rate: unchanged
+  - an area left to copy (also in gmode 3 or above, where nothing
+    is drawn): X three times what it was, Y "the source's
+    height - 1 - Y"
+  - no area left (a width or height of 0 or less, say), and two
+    palette screens: a negative current position moves X or Y up
+    by as much, and a negative X or Y becomes 0
+^p
+These values are no use for a following copy (even with X 0, Y changes): a second B copy without a new vk_gcopyA copies from another place.
 ^
 When the source screen is made again (buffer, screen or bgscr on the same ID, or picload initialising the screen as it loads a picture), the interpreter makes the screen's information anew and throws the old away, so the place that vk_gcopyA kept no longer holds it. A copy from there can draw wrong pixels or crash the interpreter. Call vk_gcopyA again after that.
 ^
@@ -262,13 +280,12 @@ p1=0~(0)    : width of the area to copy, in pixels
 p2=0~(0)    : height of the area to copy, in pixels
 p3=1~256(0) : blend rate
 %inst
-Adds a p1 x p2 pixel area from the source stored by vk_gcopyA, scaled by p3/256, to the current screen at its current position. Values above 255 become 255.
+Multiplies the colors of a p1 x p2 pixel area from the source stored by vk_gcopyA by p3/256 and adds them to the colors of the current screen at its current position. Values above 255 become 255.
 After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise.
 ^p
-  new = min(255, d + ((s * p3) >> 8))        rate 1 to 255
-  new = min(255, d + s)                      rate 256
+  new = min(255, d + ((s * p3) >> 8))
 ^p
-(s is the source value and d the destination value, for each of R, G and B.)
+(s is the source value and d the destination value, for each of R, G and B. At rate 256 the source value is added as it is.)
 A rate above 256 acts as 256. With a rate of 0 or below the copy is not carried out (stat 1); an omitted p3 is 0, so the copy is not carried out.
 ^
 vk_adgcopyB does not look at gmode: it adds in gmode 3 and above too. Black adds nothing, so where the source is black the destination stays as it is, in every gmode.
@@ -597,7 +614,7 @@ The points come from the same sine and cosine tables as vk_sin and vk_cos. Point
 ^
 The number of points roughly doubles each time the radius roughly doubles: 12 for radius 1, 23 for 2, 46 for 3 to 5, 91 for 6 to 11, up to the most, 11521, for radius 721 to 1440. Larger circles keep 11521 points, so very large ones show gaps between their points. A circle larger than the screen is fine: its points outside the screen are not drawn.
 ^
-Each point's offset from the centre has its fraction rounded toward minus infinity (7.07 becomes 7, -7.07 becomes -8), so a circle can reach one pixel further to the left and top than to the right and bottom: a circle of radius 10 is drawn from -10 to +9 in X and from -10 to +10 in Y around its centre.
+The first point lies straight below the centre (Y = centre + radius); the others follow clockwise on the screen, at equal angles. Each point's offset from the centre has its fraction rounded toward minus infinity (7.07 becomes 7, -7.07 becomes -8), so a circle can reach one pixel further to the left and top than to the right and bottom: a circle of radius 10 has 91 points 4 degrees apart, none straight right or left, and is drawn from -10 to +9 in X and from -10 to +10 in Y around its centre.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -721,8 +738,10 @@ p1=variable      : integer variable that receives the sine
 p2=0~11519(0)    : angle, in 1/32 degree (2880 = 90 degrees)
 %inst
 Stores the sine of the angle p2 times 32768, an integer, into the variable p1. The values run from -32768 to 32768; 32768 stands for 1.0.
-The angle is in 1/32 degree: 90 degrees is 2880, 360 degrees 11520. An angle outside 0 to 11520 is taken as its remainder after division by 11520 (-1 is the same as 11519, 11521 the same as 1).
+The angle is in 1/32 degree: 90 degrees is 2880, 360 degrees 11520. An angle outside 0 to 11519 is taken as its remainder after division by 11520 (11520 is the same as 0, -1 as 11519, 11521 as 1).
 After the command, stat is 0.
+^
+The variable p1 gets a 32-bit integer written into its memory, its type unchanged. Make it an integer first (that is what s = 0 : c = 0 in the sample is for); a real or string variable gets no proper value. An element of an integer array (a(3)) works too.
 ^
 The value is read from a table of 11520 entries to the turn, made when the DLL is loaded, so it is the same on every system. The table holds the sine times 65536 with the fraction dropped toward zero, and vk_sin returns half of that, rounded toward minus infinity; so a value that should come out whole can be one lower: vk_sin of 960 (30 degrees) gives 16383, not 16384 (while 6720, 210 degrees, gives -16384 as it should). And since negative values round down, vk_sin of 11519 gives -18, not -17.
 ^
@@ -756,7 +775,7 @@ p1=variable      : integer variable that receives the cosine
 p2=0~11519(0)    : angle, in 1/32 degree (2880 = 90 degrees)
 %inst
 Stores the cosine of the angle p2 times 32768, an integer, into the variable p1. The values run from -32768 to 32768; 32768 stands for 1.0.
-An angle outside 0 to 11520 is taken as its remainder after division by 11520. The table and the rounding are those of vk_sin: vk_cos gives 16384 for 1920 (60 degrees) and -16384 for 3840 (120 degrees).
+An angle outside 0 to 11519 is taken as its remainder after division by 11520. The table, the rounding and the variable p1 are as for vk_sin: vk_cos gives 16384 for 1920 (60 degrees) and -16384 for 3840 (120 degrees).
 After the command, stat is 0.
 %sample
 	#include "vorlisk.as"
@@ -825,6 +844,7 @@ After the command, stat holds the result:
   stat=1 : overlapping or touching it, but not inside
   stat=0 : apart (no point in common)
 ^p
+stat is always one of these three, never 2.
 Edges or corners that only touch give 1. With the stored rectangle (0, 0)-(10, 10), for example, (10, 0)-(20, 10) shares the edge X=10 and gives 1, and (11, 0)-(20, 10) shares no point and gives 0: boxes that sit side by side on the screen without a gap give 0 when their coordinates do not overlap.
 Only a rectangle that fits inside the stored one gives 3: a larger rectangle that holds the stored one gives 1, not 3.
 Coordinates are compared over the whole integer range, negative values included.
@@ -873,7 +893,7 @@ After the command, stat holds 256 times the distance:
 ^p
 The distance in whole pixels is stat >> 8 (stat / 256): from (0, 0) to (3, 4) stat is 1280, a distance of 5.
 ^
-The result is exact for any two points: nothing overflows and no rounding error creeps in on the way. From a distance of about 8388608, stat stays at its largest value, 2147483647. The order of the points does not matter.
+The result is exact for any two points: nothing overflows and no rounding error creeps in on the way. The result is at most 2147483647, which every distance of 8388608 or more gives. The order of the points does not matter.
 %sample
 	#include "vorlisk.as"
 	vk_chklen 0, 0, 3, 4
@@ -900,13 +920,13 @@ After the command, stat holds the elapsed milliseconds.
 ^
 The tick is the value of the Windows multimedia timer (timeGetTime). It returns to 0 about every 49.7 days; the elapsed time comes out right across that too.
 ^
-Give p1 only ticks from the past. With a tick from the future, the interpreter takes vorlisk's result for an error or a wait request: the script stops with error 38, or stands still right there for up to about 11 minutes.
+Give p1 only a tick taken earlier. With a tick later than now, the interpreter takes the result for an error or a wait request: the script stops with error 38, or stands still right there for up to about 11 minutes.
 Once Windows has been running for more than 24.8 days, the same happens with p1 0 (also when omitted), since the tick itself is then above 2147483647. Wherever that can happen, use vk_tickcountB, which stores the value in a variable.
 %sample
 	#include "vorlisk.as"
 	t0 = 0
 	vk_tickcountB t0, 0             // the tick now
-	wait 50
+	wait 50                         // 50 x 10 ms: about half a second
 	vk_tickcountA t0
 	mes "elapsed: " + stat + " ms"
 	stop
@@ -930,7 +950,7 @@ With p2 0 (or omitted) it stores the tick itself. Keep that value, give it as p2
 After the command, stat is 0.
 ^
 The tick is the value of the Windows multimedia timer (timeGetTime). It turns negative after 24.8 days of uptime and returns to 0 about every 49.7 days, but the difference of two ticks comes out right for intervals up to 24.8 days.
-A p2 from the future just gives a negative value, never an error.
+A p2 later than now just gives a negative value, never an error. The variable p1 is as for vk_sin.
 %sample
 	#include "vorlisk.as"
 	t0 = 0 : t = 0
@@ -962,9 +982,9 @@ p2(0) : Y on the desktop
 Copies the picture of the desktop rectangle whose top-left corner is (p1, p2) into the current screen at (0, 0).
 After the command, stat is 0.
 ^
-The size copied is not the screen's size (as made with buffer or screen) but its client size (the size set with width): for a window, the part that shows. For a virtual screen made with buffer, set the size with width first.
+The size copied is not the screen's size (as made with buffer or screen) but its client size (the size set with width): for a window, the part that shows. A virtual screen made with buffer has a client size of 0, so nothing is captured, until width sets one: set it first.
 ^
-The copy goes through GDI (BitBlt from the display's device context). What lands where the rectangle lies beyond the desktop is up to Windows. Palette screens are captured into too.
+The copy goes through GDI (BitBlt from the display's device context). What lands where the rectangle lies beyond the desktop depends on Windows. Palette screens are captured into too.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 320, 240
