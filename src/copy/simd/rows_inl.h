@@ -337,6 +337,25 @@ template <bool kFar, class K>
   return r;
 }
 
+// The rows of a window that chooses, or of a sprite whose rows report what
+// they found; out of line, so that a sprite's own loop holds nothing else.
+template <bool kFar, class K>
+[[gnu::noinline]] void chosen_rows(const K& k, RowAt at, const RowParams& p) {
+  SkipState own = start_window(at.pixels * 3 * at.rows);
+  SkipState& s = p.skip != nullptr ? *p.skip : own;
+  if (s.sprite) {
+    for (size_t r = 0; r < at.rows; ++r, at.next()) {
+      report_row(p.report, RowWork::kSkip, walk_row<SkipBlack<kFar>>(k, at.src, at.dst, at.pixels));
+    }
+    return;
+  }
+  size_t r = 0;
+  while (r < at.rows) {
+    r = branch_free_rows<kFar>(k, at, r, s, p.report);
+    r = skipping_rows<kFar>(k, at, r, s, p.report);
+  }
+}
+
 // A window's transparent rows. The choice is the window's own, or the one
 // the caller carries from call to call (RowParams::skip). A sprite skips in
 // every row, in one loop with the row inlined.
@@ -348,26 +367,14 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
       walk_row<MaskEvery<kFar, false>>(k, src, dst, pixels);
     }
   } else {
-    SkipState own = start_window(pixels * 3 * rows);
-    SkipState& s = p.skip != nullptr ? *p.skip : own;
-    if (s.sprite) {
-      // Two loops, so that the one the module runs finds nothing it does not
-      // use.
-      for (size_t r = 0; r < rows && p.report; ++r, src -= src_stride, dst -= dst_stride) {
-        report_row(p.report, RowWork::kSkip, walk_row<SkipBlack<kFar>>(k, src, dst, pixels));
-      }
-      if (p.report) return;
+    const bool sprite = p.skip != nullptr ? p.skip->sprite : start_window(pixels * 3 * rows).sprite;
+    if (sprite && p.report == nullptr) {
       for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
         walk_row<SkipBlack<kFar>>(k, src, dst, pixels);
       }
       return;
     }
-    RowAt at{src, dst, pixels, rows, src_stride, dst_stride};
-    size_t r = 0;
-    while (r < rows) {
-      r = branch_free_rows<kFar>(k, at, r, s, p.report);
-      r = skipping_rows<kFar>(k, at, r, s, p.report);
-    }
+    chosen_rows<kFar>(k, RowAt{src, dst, pixels, rows, src_stride, dst_stride}, p);
   }
 }
 
