@@ -28,13 +28,30 @@ inline bool window_spans_intersect(const CopyWindow& w) {
   return s_lo < d_top + bytes && d_lo < s_top + bytes;
 }
 
+// The window with its rows in the order in which they rise in memory in both
+// buffers, for a window whose row order is free. The interpreter keeps its
+// pictures bottom-up, so a window's rows, top first, fall in memory, and
+// every row then starts below the last, where the hardware prefetchers have
+// not looked; walked bottom row first, the rows rise and the prefetchers
+// follow them (past the caches, the rows took up to twice as long falling).
+inline CopyWindow rising_in_memory(const CopyWindow& w) {
+  if (w.row_count < 2 || w.src_stride <= 0 || w.dst_stride <= 0) return w;
+  const auto last = static_cast<ptrdiff_t>(w.row_count - 1);
+  CopyWindow r = w;
+  r.src_top = w.src_top - last * w.src_stride;
+  r.dst_top = w.dst_top - last * w.dst_stride;
+  r.src_stride = -w.src_stride;
+  r.dst_stride = -w.dst_stride;
+  return r;
+}
+
 // Rows go from the window's top row downwards, in that order. A row whose
 // source and destination bytes intersect takes the exact scalar row; any
 // other may take the fast rows, whose tail the scalar row finishes.
 //
 // When no source byte of the window is a destination byte, no row reads what
-// another writes, so the order is free: the fast rows take the whole window
-// in one call and the tails follow.
+// another writes, so the order is free: the rows rise in memory, the fast
+// rows take the whole window in one call and the tails follow.
 template <class Op>
 void run_rows(const CopyWindow& w, Variant variant, const RowParams& params,
               const simd::RowTable& table) {
@@ -43,16 +60,19 @@ void run_rows(const CopyWindow& w, Variant variant, const RowParams& params,
   const size_t bytes = w.pixels * 3;
   const size_t fast_pixels = fast.fn ? w.pixels - w.pixels % fast.block : 0;
   const size_t tail = w.pixels - fast_pixels, fast_bytes = fast_pixels * 3;
-  const uint8_t* s = w.src_top;
-  uint8_t* d = w.dst_top;
   if (fast_pixels != 0 && !window_spans_intersect(w)) {
-    fast.fn(s, d, fast_pixels, w.row_count, w.src_stride, w.dst_stride, params);
+    const CopyWindow r = rising_in_memory(w);
+    const uint8_t* s = r.src_top;
+    uint8_t* d = r.dst_top;
+    fast.fn(s, d, fast_pixels, r.row_count, r.src_stride, r.dst_stride, params);
     if (tail == 0) return;
-    for (size_t k = 0; k < w.row_count; ++k, s -= w.src_stride, d -= w.dst_stride) {
+    for (size_t k = 0; k < r.row_count; ++k, s -= r.src_stride, d -= r.dst_stride) {
       scalar(s + fast_bytes, d + fast_bytes, tail, params);
     }
     return;
   }
+  const uint8_t* s = w.src_top;
+  uint8_t* d = w.dst_top;
   // One row a call, each row's tail before the next row; the transparent
   // rows' skip choice goes from call to call as within one window.
   simd::SkipState skip = simd::start_window(fast_bytes * w.row_count);

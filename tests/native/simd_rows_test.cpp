@@ -427,11 +427,13 @@ TEST_P(SimdRows, OnePixelAgainstBlackOrColourAtEveryPositionMatchesTheScalarRow)
 
 // Window w's transparent rows from `table` on a copy of dst against the
 // scalar rows on another: the first difference, "" when none. dst holds the
-// window's rows bottom-up, w.dst_stride apart, its top row last.
+// window's rows w.dst_stride apart: bottom-up, its top row last, or with a
+// negative stride top-down, its top row first.
 std::string transparent_difference(const OpCase& op, CopyWindow w, const RowParams& params,
                                    const std::vector<uint8_t>& dst, const RowTable& scalar,
                                    const RowTable& table) {
-  const size_t top = (w.row_count - 1) * static_cast<size_t>(w.dst_stride);
+  const size_t top =
+      w.dst_stride > 0 ? (w.row_count - 1) * static_cast<size_t>(w.dst_stride) : 0;
   std::vector<uint8_t> want = dst, got = dst;
   w.dst_top = want.data() + top;
   op.run_rows(w, Variant::kTransparent, params, scalar);
@@ -519,7 +521,8 @@ bool works_fit(const std::string& works, const std::string& pattern) {
 // count keeping the choice; each row's work as reported, and the bytes. The
 // rows are just wide enough that two of them are past the sprite limit, with
 // or without a lone block; the last row is random runs of black and colour,
-// every other row one kind throughout.
+// every other row one kind throughout. The rows lie top-down in memory, so
+// the window is walked in the fixture's order (see RowsRiseInMemory...).
 TEST_P(SimdRows, RowsAfterEachDecisionChooseAsTheyShouldAndMatchTheScalarRows) {
   const RowTable scalar = simd::row_table_for(Level::kScalar);
   const RowTable &choosing = table_,
@@ -571,13 +574,13 @@ TEST_P(SimdRows, RowsAfterEachDecisionChooseAsTheyShouldAndMatchTheScalarRows) {
         for (int seed = 0; seed < 8; ++seed) {
           const size_t rows = std::strlen(f.rows);
           std::vector<uint8_t> src(rows * kBytes), dst(rows * kBytes);
-          for (size_t r = 0; r < rows; ++r) fill_row(&src[(rows - 1 - r) * kBytes], f.rows[r]);
+          for (size_t r = 0; r < rows; ++r) fill_row(&src[r * kBytes], f.rows[r]);
           fill_pixels(dst.data(), dst.size(), rng);
           CopyWindow w;
-          w.src_top = src.data() + (rows - 1) * kBytes;
+          w.src_top = src.data();
           w.pixels = kPixels;
           w.row_count = rows;
-          w.src_stride = w.dst_stride = kBytes;
+          w.src_stride = w.dst_stride = -static_cast<ptrdiff_t>(kBytes);
           for (const RowTable* t : {&choosing, &branch_free}) {
             Reported rep(rows);
             params.report = &rep.report;
@@ -723,18 +726,18 @@ TEST_P(SimdRows, WindowsChooseByTheirPicture) {
       // row y at memory row h8 - 1 - y.
       std::vector<uint8_t> one(stride * h8);
       for (size_t y = 0; y < h8; ++y) pic.fill(&one[(h8 - 1 - y) * stride], w8, y, rng);
-      // The source, picture rows 8.. from pixel 8 on, in a buffer of its own.
+      // The source, picture rows 8.. from pixel 8 on, in a buffer of its own
+      // whose rows lie top-down, so that it is walked top row first too.
       std::vector<uint8_t> src(stride * h8, 0), dst(stride * h8);
       for (size_t y = 0; y < pic.height; ++y) {
-        std::copy_n(&one[(h8 - 1 - (y + 8)) * stride + 24], 3 * pic.width,
-                    &src[(h8 - 1 - y) * stride]);
+        std::copy_n(&one[(h8 - 1 - (y + 8)) * stride + 24], 3 * pic.width, &src[y * stride]);
       }
       fill_pixels(dst.data(), dst.size(), rng);
       CopyWindow w;
       w.pixels = pic.width;
       w.row_count = pic.height;
-      w.src_stride = w.dst_stride = static_cast<ptrdiff_t>(stride);
-      w.src_top = src.data() + (h8 - 1) * stride;
+      w.src_stride = w.dst_stride = -static_cast<ptrdiff_t>(stride);
+      w.src_top = src.data();
       Reported apart(pic.height), within(pic.height);
       params.report = &apart.report;
       ASSERT_EQ(transparent_difference(op, w, params, dst, scalar, table_), "")
@@ -744,6 +747,7 @@ TEST_P(SimdRows, WindowsChooseByTheirPicture) {
       {
         std::vector<uint8_t> want = one, got = one;
         params.report = &within.report;
+        w.src_stride = w.dst_stride = static_cast<ptrdiff_t>(stride);
         for (auto [buf, table] :
              {std::pair{&want, &scalar}, std::pair{&got, static_cast<const RowTable*>(&table_)}}) {
           w.src_top = buf->data() + (h8 - 1 - 8) * stride + 24;
@@ -821,6 +825,69 @@ TEST_P(SimdRows, WindowsShiftedAcrossRowsMatchTheScalarRows) {
         }
       }
     }
+  }
+}
+
+// The order the driver hands rows to the fast rows: a window whose spans are
+// disjoint in one call with its rows rising in memory (the bottom row first
+// where the buffers are bottom-up, as the interpreter's are; as given where
+// they are top-down), any other a row at a time from the top row down. A
+// fast window that records its calls stands in for the rows.
+struct FastCall {
+  const uint8_t* src;
+  uint8_t* dst;
+  size_t rows;
+  ptrdiff_t src_stride, dst_stride;
+};
+std::vector<FastCall>& fast_calls() {
+  static std::vector<FastCall> calls;
+  return calls;
+}
+void recording_window(const uint8_t* src, uint8_t* dst, size_t, size_t rows, ptrdiff_t ss,
+                      ptrdiff_t ds, const RowParams&) {
+  fast_calls().push_back({src, dst, rows, ss, ds});
+}
+
+TEST(SimdDriver, DisjointWindowsRiseInMemoryAndOthersGoTopRowFirst) {
+  RowTable recording;
+  recording.rows[static_cast<int>(OpId::kPlain)][static_cast<int>(Variant::kOpaque)] = {
+      recording_window, 1};
+  const OpCase& plain = op_cases()[0];
+  constexpr ptrdiff_t kStride = 60;
+  std::vector<uint8_t> a(20 * kStride), b(20 * kStride);
+  auto run = [&](const uint8_t* src_top, uint8_t* dst_top, ptrdiff_t ss, ptrdiff_t ds) {
+    fast_calls().clear();
+    CopyWindow w;
+    w.src_top = src_top;
+    w.dst_top = dst_top;
+    w.pixels = 16;
+    w.row_count = 4;
+    w.src_stride = ss;
+    w.dst_stride = ds;
+    plain.run_rows(w, Variant::kOpaque, RowParams{}, recording);
+    return fast_calls();
+  };
+  // Bottom-up buffers: rows 0..3 from the top at 9, 8, 7, 6 strides in.
+  auto calls = run(&a[9 * kStride], &b[9 * kStride], kStride, kStride);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].src, &a[6 * kStride]);
+  EXPECT_EQ(calls[0].dst, &b[6 * kStride]);
+  EXPECT_EQ(calls[0].src_stride, -kStride);
+  EXPECT_EQ(calls[0].dst_stride, -kStride);
+  EXPECT_EQ(calls[0].rows, 4u);
+  // Top-down buffers: as given.
+  calls = run(&a[6 * kStride], &b[6 * kStride], -kStride, -kStride);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].src, &a[6 * kStride]);
+  EXPECT_EQ(calls[0].src_stride, -kStride);
+  // One bottom-up buffer, the destination one row up: the spans overlap, so
+  // row by row from the top row down.
+  calls = run(&a[9 * kStride], &a[10 * kStride], kStride, kStride);
+  ASSERT_EQ(calls.size(), 4u);
+  for (size_t r = 0; r < 4; ++r) {
+    EXPECT_EQ(calls[r].src, &a[(9 - r) * kStride]) << "row " << r;
+    EXPECT_EQ(calls[r].dst, &a[(10 - r) * kStride]) << "row " << r;
+    EXPECT_EQ(calls[r].rows, 1u);
   }
 }
 

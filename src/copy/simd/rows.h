@@ -26,7 +26,7 @@ void fill_rows(RowSlots& slots, TransparentRows t);
 }
 
 // The opaque plain copy of a window below kStreamBytes whose rows lie end to
-// end in both buffers (each stride is the row's length): one call of the C
+// end in both buffers (each stride is the row's length, or its negative): one call of the C
 // library's copy, which is tuned for the CPU it runs on, for the whole
 // window. Returns false, copying nothing, for any other window.
 bool copy_end_to_end(const uint8_t* src, uint8_t* dst, size_t row_bytes, size_t rows,
