@@ -14,18 +14,20 @@
 // under a black pixel the kernel leaves the destination as it is.
 // Every kernel says whether its rows prefetch past the caches
 // (memory_tuning.h), by level and variant, through the base it derives
-// from: where the kernel multiplies, its arithmetic leaves too few misses in
-// flight for the hardware prefetchers; the byte-wise kernels keep up without
-// it and measured slower with it.
-
+// from. With the rows rising in memory, as the driver walks them, the
+// hardware prefetchers keep up with the byte-wise kernels' opaque rows and
+// with the multiply's, which measured 8 to 20 percent slower with prefetches;
+// every transparent row, and the opaque rows of the screen, alpha and
+// additive blends, measured 8 to 70 percent faster with them
+// (docs/performance.md). Measured at AVX2 only; the other levels follow it.
 struct PrefetchesPastCaches {
   static constexpr bool prefetches(Level, bool /*transparent*/) { return true; }
 };
-struct LeavesItToTheHardware {
-  static constexpr bool prefetches(Level, bool /*transparent*/) { return false; }
+struct PrefetchesTransparentRows {
+  static constexpr bool prefetches(Level, bool transparent) { return transparent; }
 };
 
-struct PlainK : LeavesItToTheHardware {
+struct PlainK : PrefetchesTransparentRows {
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit PlainK(const RowParams&) {}
@@ -35,7 +37,7 @@ struct PlainK : LeavesItToTheHardware {
   }
 };
 
-struct AndK : LeavesItToTheHardware {
+struct AndK : PrefetchesTransparentRows {
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit AndK(const RowParams&) {}
@@ -50,7 +52,7 @@ struct AndK : LeavesItToTheHardware {
   }
 };
 
-struct OrK : LeavesItToTheHardware {
+struct OrK : PrefetchesTransparentRows {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   explicit OrK(const RowParams&) {}
@@ -60,7 +62,7 @@ struct OrK : LeavesItToTheHardware {
   }
 };
 
-struct NotK : LeavesItToTheHardware {
+struct NotK : PrefetchesTransparentRows {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   explicit NotK(const RowParams&) {}
@@ -127,7 +129,7 @@ struct AddK : PrefetchesPastCaches {
 };
 
 // Add at rate 256: s' = s.
-struct AddFullK : LeavesItToTheHardware {
+struct AddFullK : PrefetchesTransparentRows {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   explicit AddFullK(const RowParams&) {}
@@ -155,7 +157,7 @@ struct AlphaK : PrefetchesPastCaches {
 
 // Brightness: s + amount held to 0..255 is a saturating add of amount, or a
 // saturating subtract of -amount, as unsigned bytes.
-struct BrightenK : LeavesItToTheHardware {
+struct BrightenK : PrefetchesTransparentRows {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   V amount;
@@ -165,7 +167,7 @@ struct BrightenK : LeavesItToTheHardware {
     return adds8(s, narrow<W>(amount));
   }
 };
-struct DarkenK : LeavesItToTheHardware {
+struct DarkenK : PrefetchesTransparentRows {
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   V amount;
@@ -178,7 +180,7 @@ struct DarkenK : LeavesItToTheHardware {
 
 // Multiply: (s * d) >> 7 is at most 508; the signed-to-unsigned pack holds
 // it at 255 as the cap table does.
-struct MultiplyK : PrefetchesPastCaches {
+struct MultiplyK : PrefetchesTransparentRows {
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit MultiplyK(const RowParams&) {}
