@@ -10,7 +10,7 @@ unreleased
 %date
 unreleased
 %author
-the vorlisk developers
+vorlisk development team
 %note
 Include vorlisk.as.
 %type
@@ -30,14 +30,17 @@ vorlisk overview
 vorlisk is a plug-in DLL that works directly on the interpreter's screens: it copies and blends pictures, draws shapes and more. It has 24 commands:
 ^p
 - copies: vk_gcopyA and the nine commands whose names end in gcopyB (the B copies)
-  (plain copy, screen, additive, alpha, brightness, doubled multiply, AND, OR,
-  invert; gmode 2 makes black transparent)
 - drawing: vk_pset, vk_circleA, vk_circleBA, vk_circleBB, vk_circleGDIB
 - sine and cosine: vk_sin, vk_cos
 - collision and distance: vk_chkcollA, vk_chkcollB, vk_chklen
 - timer: vk_tickcountA, vk_tickcountB
 - desktop: vk_getdisp, vk_dispdraw
 ^p
+The nine B copies are the plain copy, screen, additive, alpha, brightness, doubled multiply (the multiply's result times two), AND, OR and invert. gmode 2 makes black transparent.
+^
+Drawing one sprite:
+Select the screen that holds the sprite with gsel and give the top-left of the sprite with vk_gcopyA; select the destination screen again with gsel, set where to draw with pos and the copy mode with gmode (0 opaque, 2 black transparent), then copy with vk_gcopyB or another B copy, giving the size. Repeat these steps for every sprite you draw (see the sample below).
+^
 Installing:
 Put vorlisk.as and the DLL beside the script: vorlisk.dll for the 32-bit runtime, vorlisk_64.dll for the 64-bit one (both may lie there). To use them from every script, put vorlisk.as into the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
 Write #include "vorlisk.as" at the top of the script.
@@ -45,7 +48,7 @@ An executable made from the script needs the DLL beside it: a DLL cannot be pack
 For this help, put only one of vorlisk.hs (English) and vorlisk_ja.hs (Japanese) into the interpreter's hsphelp folder; with both, every command is listed twice.
 ^
 The 64-bit runtime:
-The 64-bit runtime (hsp3_64.exe) cannot load vorlisk.dll; it uses vorlisk_64.dll. Put vorlisk_64.dll beside the script (or beside hsp3_64.exe), and include hsp3_64.as at the top of the script, before vorlisk.as. A script that includes hsp3_64.as runs in the 64-bit runtime.
+The 64-bit runtime (hsp3_64.exe) cannot load vorlisk.dll; it uses vorlisk_64.dll. Put vorlisk_64.dll beside the script (or beside hsp3_64.exe), and include hsp3_64.as at the top of the script, before vorlisk.as. With the official release, including hsp3_64.as is what makes a script run in the 64-bit runtime; vorlisk was not tried with the official hsp3_64.as, only with a stand-in that defines __hsp64__.
 ^p
 	#include "hsp3_64.as"
 	#include "vorlisk.as"
@@ -59,18 +62,18 @@ If error 38 comes with hsp3_64.as included first, keep that line and write #defi
 ^p
 Define VORLISK_64 only for the 64-bit runtime: the 32-bit runtime (hsp3.exe) then gives error 38.
 The UTF-8 runtime (hsp3utf.exe) is a 32-bit one and uses vorlisk.dll.
-The commands, their arguments and their results are the same with either DLL. What vorlisk was tried with is in README.md, under "Tried with".
+The commands, their arguments and their results are the same with either DLL.
 ^
 What every command shares:
 The commands that work on a screen take the current screen, the one selected with gsel, and use its current position (pos), copy mode (gmode) and drawing color (color). No screen ID is passed. No vorlisk command changes the screen's settings, its current position included.
 An omitted argument is 0.
-After each command the system variable stat holds its result: 1 when a copy was not carried out, the result of the test for vk_chkcollB (3, 1 or 0, never 2), 256 times the distance for vk_chklen, the elapsed milliseconds for vk_tickcountA, and 0 for every other command. A stat of 0 does not mean that anything was drawn (gmode 3 or above, or no area left to copy, give 0 as well).
+After each command the system variable stat holds its result: 1 when a copy was not carried out, the result of the test for vk_chkcollB (3, 1 or 0, never 2), 256 times the distance for vk_chklen, the elapsed milliseconds for vk_tickcountA, and 0 for every other command. A stat of 0 does not mean that anything was drawn: gmode 3 or above (except for vk_adgcopyB and vk_orgcopyB), or no area left once the parts outside are cut off, give 0 as well.
 vk_sin, vk_cos and vk_tickcountB write a 32-bit integer into the memory of the variable given as p1, without changing its type. Make the variable an integer first (a real or string variable gets no proper value).
 A final A or B marks the halves of a pair: vk_gcopyA, vk_chkcollA and vk_circleBA store values that the B halves (the B copies, vk_chkcollB, vk_circleBB and vk_circleGDIB) use. vk_circleA, vk_tickcountA and vk_tickcountB stand alone.
 vorlisk writes into the screen's memory directly. Draw with redraw 0, and show the result with redraw 1 when you are done.
 ^
-Declaring the commands yourself:
-The values of stat in this help are those of the declarations in vorlisk.as (#func global vk_gcopyB vk_gcopyB $2 and so on, the function name unquoted). To declare them yourself, see "How the header declares the commands" in README.md.
+More detail:
+The formulas, out-of-range values and edges, what vorlisk was tried with, troubleshooting and declaring the commands yourself (a quoted function name changes the values of stat) are in README.md.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: black is transparent
@@ -103,28 +106,14 @@ p1(0) : top-left X of the area in the source
 p2(0) : top-left Y of the area in the source
 %inst
 Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it.
-The B copies that follow (vk_gcopyB, vk_scgcopyB, vk_adgcopyB, vk_algcopyB, vk_bcgcopyB, vk_hlgcopyB, vk_andgcopyB, vk_orgcopyB, vk_notgcopyB) copy from (p1, p2) of this screen.
+The B copies that follow copy from (p1, p2) of this screen.
 After the command, stat is 0.
 ^
-vk_gcopyA reads nothing of the screen yet and checks nothing. It keeps only where the source screen's information lies, and each B copy reads the screen's size and picture from there at its own call, so what is drawn into the source after vk_gcopyA is copied too.
+Each B copy rewrites the stored position into other values. Call vk_gcopyA again before every B copy: a second copy without it copies from another place.
 ^
-Call vk_gcopyA again before every B copy. The B copies rewrite the stored position as follows:
-^p
-  - stat 1 (the copy not carried out), and vk_algcopyB with a
-    negative rate: unchanged
-  - an area left to copy (also in gmode 3 or above, where nothing
-    is drawn): X three times what it was, Y "the source's
-    height - 1 - Y"
-  - no area left (a width or height of 0 or less, say), and two
-    palette screens: a negative current position moves X or Y up
-    by as much, and a negative X or Y becomes 0
-^p
-These values are no use for a following copy (even with X 0, Y changes): a second B copy without a new vk_gcopyA copies from another place.
+vk_gcopyA reads nothing of the screen: it keeps only where the source screen's information lies (a pointer), so what is drawn into the source after vk_gcopyA is copied too. When the source screen is made again (buffer, screen, bgscr or picload on the same ID), that information is thrown away: call vk_gcopyA again, or a copy can draw wrong pixels or crash the interpreter.
 ^
-When the source screen is made again (buffer, screen or bgscr on the same ID, or picload initialising the screen as it loads a picture), the interpreter makes the screen's information anew and throws the old away, so the place that vk_gcopyA kept no longer holds it. A copy from there can draw wrong pixels or crash the interpreter. Call vk_gcopyA again after that.
-^
-With a negative p1 or p2, the part of the area left of or above the source is not copied, and the rest is drawn moved right or down by as much.
-With p1 equal to the source's width or more, or p2 equal to its height or more, no area is left and nothing is drawn (stat 0). Only vk_scgcopyB does not carry out the copy when p1 is greater than the width or p2 greater than the height, and sets stat 1.
+With a negative p1 or p2, the part of the area outside the source is not copied, and the rest is drawn moved right or down by as much. With p1 equal to the source's width or more, or p2 equal to its height or more, nothing is drawn (stat 0; only vk_scgcopyB sets stat 1 when p1 is greater than the width or p2 greater than the height).
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -161,7 +150,7 @@ p2=0~(0) : height of the area to copy, in pixels
 %inst
 Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position.
 Source and destination may be the same screen.
-After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise. A stat of 0 does not mean that anything was drawn (gmode 3 or above, or no area left to copy, give 0 as well).
+After the command, stat holds the result: 1 when the copy was not carried out, 0 otherwise. A stat of 0 does not mean that anything was drawn (gmode 3 or above, say).
 ^
 The destination's gmode decides how the copy draws:
 ^p
@@ -607,12 +596,12 @@ p1=1~(0) : radius, in pixels
 p2=0~(0) : drawing mode (draws only when 0)
 %inst
 Draws the outline of a circle of radius p1 around the current screen's current position, in the current drawing color. The outline is made of single pixels; the inside is not filled.
-It draws only when p2 is 0, and nothing for any other value. An omitted p2 is 0, so vk_circleA 50 draws a circle of radius 50.
+p2 is the drawing mode: the command draws only when it is 0, and nothing (stat 0) for any other value. Leave p2 out: an omitted p2 is 0, so vk_circleA 50 draws a circle of radius 50.
 After the command, stat is 0.
 ^
 The points come from the same sine and cosine tables as vk_sin and vk_cos. Points that fall outside the screen are not drawn (nor do they show up anywhere else). A radius of 0 or below, or a palette screen, draws nothing.
 ^
-The number of points roughly doubles each time the radius roughly doubles: 12 for radius 1, 23 for 2, 46 for 3 to 5, 91 for 6 to 11, up to the most, 11521, for radius 721 to 1440. Larger circles keep 11521 points, so very large ones show gaps between their points. A circle larger than the screen is fine: its points outside the screen are not drawn.
+The number of points roughly doubles each time the radius roughly doubles: 12 for radius 1, 23 for 2, 46 for 3 to 5, 91 for 6 to 11, up to the most, 11521, for radius 721 and above, however large, so very large ones show gaps between their points. A circle larger than the screen is fine: its points outside the screen are not drawn.
 ^
 The first point lies straight below the centre (Y = centre + radius); the others follow clockwise on the screen, at equal angles. Each point's offset from the centre has its fraction rounded toward minus infinity (7.07 becomes 7, -7.07 becomes -8), so a circle can reach one pixel further to the left and top than to the right and bottom: a circle of radius 10 has 91 points 4 degrees apart, none straight right or left, and is drawn from -10 to +9 in X and from -10 to +10 in Y around its centre.
 %sample
@@ -673,10 +662,10 @@ p2(0) : Y of the box's second corner
 p3=0~(0) : drawing mode (draws only when 0)
 %inst
 Draws the outline of the ellipse inscribed in the box between the corner set by vk_circleBA and (p1, p2), the same way as vk_circleA, in the current drawing color.
-It draws only when p3 is 0, and nothing for any other value; an omitted p3 is 0, so it draws.
+p3 is the drawing mode, as p2 of vk_circleA: any value other than 0 draws nothing. Leave p3 out (an omitted p3 is 0, and it draws).
 After the command, stat is 0.
 ^
-The centre is half the sum of the two corners, each radius the size of half their difference; both halvings round the fraction toward minus infinity. So for a box of odd width or height the order of the corners changes the ellipse's size: a box with X from 0 to 5 has its centre at X 2 either way, but a radius of 2 when the corner at 0 comes first and 3 when the corner at 5 comes first. The radius-3 ellipse is 2 pixels wider and sticks out of the box by one pixel on the left.
+The centre is half the sum of the two corners, each radius the size of half their difference; both halvings round the fraction toward minus infinity. So for a box of odd width or height the order of the corners changes the ellipse's size: a box with X from 0 to 5 has its centre at X 2 either way, but a radius of 2 when the corner at 0 comes first and 3 when the corner at 5 comes first. The ellipse with the corner at 5 first is 2 pixels wider than the one with the corner at 0 first, and sticks out of the box by one pixel on the left.
 Both radii 0, or a palette screen, draws nothing; one radius 0 draws a single horizontal or vertical line. Points outside the screen are not drawn.
 %sample
 	#include "vorlisk.as"
@@ -709,7 +698,7 @@ p2(0) : Y of the box's second corner
 Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2). The outline is a 1-pixel line in the current drawing color. As with GDI's Ellipse function, the box's right and bottom edges lie outside the ellipse.
 After the command, stat is 0.
 ^
-The inside is filled with the brush selected in the screen at that moment: vk_circleGDIB selects none, and the interpreter's color does not change it. In the tests' build of the interpreter, a screen just made fills white whatever the drawing color (also after color and boxf), and after the interpreter's circle with p5=0 (outline only) the inside is not filled at all: only the outline is drawn. What other commands do to it was not tried. For an ellipse filled in a color of your choice, use the interpreter's circle.
+The inside is filled with the brush (the fill's color and pattern) selected into the screen's device context at that moment: vk_circleGDIB selects none, and the interpreter's color does not change it. Where the author tried it, a screen just made fills white whatever the drawing color (also after color and boxf), and after the interpreter's circle with p5=0 (outline only) the inside is not filled at all: only the outline is drawn. What other commands do to it was not tried. For an ellipse filled in a color of your choice, use the interpreter's circle.
 ^
 GDI cuts off what lies outside the screen, and draws on palette screens too. The corners are passed to GDI as they are, not reordered.
 %sample
@@ -743,7 +732,7 @@ After the command, stat is 0.
 ^
 The variable p1 gets a 32-bit integer written into its memory, its type unchanged. Make it an integer first (that is what s = 0 : c = 0 in the sample is for); a real or string variable gets no proper value. An element of an integer array (a(3)) works too.
 ^
-The value is read from a table of 11520 entries to the turn, made when the DLL is loaded, so it is the same on every system. The table holds the sine times 65536 with the fraction dropped toward zero, and vk_sin returns half of that, rounded toward minus infinity; so a value that should come out whole can be one lower: vk_sin of 960 (30 degrees) gives 16383, not 16384 (while 6720, 210 degrees, gives -16384 as it should). And since negative values round down, vk_sin of 11519 gives -18, not -17.
+The value is read from a table made when the DLL is loaded, so it is the same on every system. Its rounding can make a value one lower than the exact one (960, 30 degrees, gives 16383, not 16384; 11519 gives -18, not -17).
 ^
 The point at distance r from (x, y) in the direction p2 has the X x + ((c * r) >> 15), with c from vk_cos and s from vk_sin. The screen's Y grows downwards, so with the Y y - ((s * r) >> 15) the point turns counter-clockwise as the angle grows (as in a maths graph), and with y + ((s * r) >> 15) clockwise. The sample below uses y - ...
 %sample
@@ -916,7 +905,7 @@ p1
 p1(0) : the start tick (a value from vk_tickcountB v, 0)
 %inst
 Computes the time elapsed since the tick p1, in milliseconds. For p1 give a tick taken earlier with vk_tickcountB v, 0.
-After the command, stat holds the elapsed milliseconds.
+After the command, stat holds the elapsed milliseconds. With p1 0 (or omitted) stat gets the tick itself (the milliseconds since Windows started), but mind the warning below: take the start tick with vk_tickcountB.
 ^
 The tick is the value of the Windows multimedia timer (timeGetTime). It returns to 0 about every 49.7 days; the elapsed time comes out right across that too.
 ^
