@@ -39,7 +39,15 @@ vorlisk is a plug-in DLL that works directly on the interpreter's screens: it co
 The nine B copies are the plain copy, screen, additive, alpha, brightness, doubled multiply (the multiply's result times two), AND, OR and invert. gmode 2 makes black transparent.
 ^
 Drawing one sprite:
-Select the screen that holds the sprite with gsel and give the top-left of the sprite with vk_gcopyA; select the destination screen again with gsel, set where to draw with pos and the copy mode with gmode (0 opaque, 2 black transparent), then copy with vk_gcopyB or another B copy, giving the size. Repeat these steps for every sprite you draw (see the sample below).
+^p
+  1. gsel the screen that holds the sprite
+  2. give the sprite's top-left with vk_gcopyA
+  3. gsel the destination screen again
+  4. set where to draw with pos and the copy mode with gmode
+     (0 opaque, 2 black transparent)
+  5. copy with vk_gcopyB or another B copy, giving the size
+^p
+Repeat these steps for every sprite you draw (see the sample below).
 ^
 Installing:
 Put vorlisk.as and the DLL beside the script: vorlisk.dll for the 32-bit runtime, vorlisk_64.dll for the 64-bit one (both may lie there). To use them from every script, put vorlisk.as into the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
@@ -61,19 +69,28 @@ If error 38 comes with hsp3_64.as included first, keep that line and write #defi
 	#include "vorlisk.as"
 ^p
 Define VORLISK_64 only for the 64-bit runtime: the 32-bit runtime (hsp3.exe) then gives error 38.
+Whether __hsp64__ is defined before vorlisk.as (so that vorlisk_64.dll is picked) can be checked like this:
+^p
+	#include "hsp3_64.as"
+	#ifdef __hsp64__
+		mes "__hsp64__ defined: vorlisk_64.dll"
+	#else
+		mes "__hsp64__ not defined: vorlisk.dll"
+	#endif
+^p
 The UTF-8 runtime (hsp3utf.exe) is a 32-bit one and uses vorlisk.dll.
 The commands, their arguments and their results are the same with either DLL.
 ^
 What every command shares:
 The commands that work on a screen take the current screen, the one selected with gsel, and use its current position (pos), copy mode (gmode) and drawing color (color). No screen ID is passed. No vorlisk command changes the screen's settings, its current position included.
 An omitted argument is 0.
-After each command the system variable stat holds its result: 1 when a copy was not carried out, the result of the test for vk_chkcollB (3, 1 or 0, never 2), 256 times the distance for vk_chklen, the elapsed milliseconds for vk_tickcountA, and 0 for every other command. A stat of 0 does not mean that anything was drawn: gmode 3 or above (except for vk_adgcopyB and vk_orgcopyB), or no area left once the parts outside are cut off, give 0 as well.
+After each command the system variable stat holds its result: 1 when a copy was not carried out, the result of the test for vk_chkcollB (3, 1 or 0), 256 times the distance for vk_chklen, the elapsed milliseconds for vk_tickcountA, and 0 for every other command. A stat of 0 does not mean that anything was drawn: gmode 3 or above (except for vk_adgcopyB and vk_orgcopyB), or no area left once the parts outside are cut off, give 0 as well.
 vk_sin, vk_cos and vk_tickcountB write a 32-bit integer into the memory of the variable given as p1, without changing its type. Make the variable an integer first (a real or string variable gets no proper value).
 A final A or B marks the halves of a pair: vk_gcopyA, vk_chkcollA and vk_circleBA store values that the B halves (the B copies, vk_chkcollB, vk_circleBB and vk_circleGDIB) use. vk_circleA, vk_tickcountA and vk_tickcountB stand alone.
 vorlisk writes into the screen's memory directly. Draw with redraw 0, and show the result with redraw 1 when you are done.
 ^
 More detail:
-The formulas, out-of-range values and edges, what vorlisk was tried with, troubleshooting and declaring the commands yourself (a quoted function name changes the values of stat) are in README.md.
+The formulas, the counterparts of the interpreter's gcopy, out-of-range values and edges, what vorlisk was tried with, troubleshooting and declaring the commands yourself (a quoted function name changes the values of stat) are in README.md. README.md does not go into hsphelp: it stays in the folder the archive was unpacked to.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: black is transparent
@@ -109,7 +126,7 @@ Makes the current screen the copy source, and (p1, p2) the top-left corner of th
 The B copies that follow copy from (p1, p2) of this screen.
 After the command, stat is 0.
 ^
-Each B copy rewrites the stored position into other values. Call vk_gcopyA again before every B copy: a second copy without it copies from another place.
+Each B copy rewrites the stored position into other values (README.md tells how, under Copy modes). Call vk_gcopyA again before every B copy: a second copy without it copies from another place.
 ^
 vk_gcopyA reads nothing of the screen: it keeps only where the source screen's information lies (a pointer), so what is drawn into the source after vk_gcopyA is copied too. When the source screen is made again (buffer, screen, bgscr or picload on the same ID), that information is thrown away: call vk_gcopyA again, or a copy can draw wrong pixels or crash the interpreter.
 ^
@@ -182,7 +199,7 @@ Palette screens are never drawn into: a copy between two palette screens does no
 ^
 The copy works from the area's top row down, each row from left to right. Where source and destination areas overlap in one screen, pixels already written are read with their new values: copying a block one row down repeats its first row.
 ^
-After the copy the position stored by vk_gcopyA has been rewritten (see vk_gcopyA). Call vk_gcopyA again before the next copy.
+After the copy the position stored by vk_gcopyA has been rewritten into other values (README.md tells how, under Copy modes). Call vk_gcopyA again before the next copy.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: black is transparent
@@ -328,6 +345,7 @@ Rates 1 to 255 blend. A rate of 256 or more does not blend: it makes the same co
 With a rate of 0 the copy is not carried out (stat 1); an omitted p3 is 0, so the copy is not carried out. A negative rate draws nothing, stat is 0 and the position stored by vk_gcopyA stays as it was.
 ^
 gmode 2 does not copy black source pixels. In gmode 0 black is blended like any color, so it darkens the destination (to d * (256 - p3) >> 8). gmode 3 or above draws nothing (stat 0). Otherwise the copy is not carried out in the cases listed for vk_gcopyB.
+README.md tells which vorlisk command replaces each gmode of the interpreter's gcopy.
 ^
 Worked values: source 200 over destination 100 gives 150 at rate 128, 125 at 64 and 175 at 192.
 %sample
@@ -596,14 +614,12 @@ p1=1~(0) : radius, in pixels
 p2=0~(0) : drawing mode (draws only when 0)
 %inst
 Draws the outline of a circle of radius p1 around the current screen's current position, in the current drawing color. The outline is made of single pixels; the inside is not filled.
-p2 is the drawing mode: the command draws only when it is 0, and nothing (stat 0) for any other value. Leave p2 out: an omitted p2 is 0, so vk_circleA 50 draws a circle of radius 50.
+Leave p2 (the drawing mode) out: any value other than 0 draws nothing. vk_circleA 50 draws a circle of radius 50.
 After the command, stat is 0.
 ^
 The points come from the same sine and cosine tables as vk_sin and vk_cos. Points that fall outside the screen are not drawn (nor do they show up anywhere else). A radius of 0 or below, or a palette screen, draws nothing.
 ^
-The number of points roughly doubles each time the radius roughly doubles: 12 for radius 1, 23 for 2, 46 for 3 to 5, 91 for 6 to 11, up to the most, 11521, for radius 721 and above, however large, so very large ones show gaps between their points. A circle larger than the screen is fine: its points outside the screen are not drawn.
-^
-The first point lies straight below the centre (Y = centre + radius); the others follow clockwise on the screen, at equal angles. Each point's offset from the centre has its fraction rounded toward minus infinity (7.07 becomes 7, -7.07 becomes -8), so a circle can reach one pixel further to the left and top than to the right and bottom: a circle of radius 10 has 91 points 4 degrees apart, none straight right or left, and is drawn from -10 to +9 in X and from -10 to +10 in Y around its centre.
+The points start straight below the centre and go clockwise, at equal angles. Their number grows with the radius, up to the most, 11521, from radius 721 up, so very large circles show gaps between their points. The points' positions are rounded down, so a circle can reach one pixel further to the left and top than to the right and bottom. README.md tells the number and the positions of the points, under Bad input and edge cases.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -662,10 +678,10 @@ p2(0) : Y of the box's second corner
 p3=0~(0) : drawing mode (draws only when 0)
 %inst
 Draws the outline of the ellipse inscribed in the box between the corner set by vk_circleBA and (p1, p2), the same way as vk_circleA, in the current drawing color.
-p3 is the drawing mode, as p2 of vk_circleA: any value other than 0 draws nothing. Leave p3 out (an omitted p3 is 0, and it draws).
+Leave p3 (the drawing mode) out: as with p2 of vk_circleA, any value other than 0 draws nothing.
 After the command, stat is 0.
 ^
-The centre is half the sum of the two corners, each radius the size of half their difference; both halvings round the fraction toward minus infinity. So for a box of odd width or height the order of the corners changes the ellipse's size: a box with X from 0 to 5 has its centre at X 2 either way, but a radius of 2 when the corner at 0 comes first and 3 when the corner at 5 comes first. The ellipse with the corner at 5 first is 2 pixels wider than the one with the corner at 0 first, and sticks out of the box by one pixel on the left.
+The centre is half the sum of the two corners, each radius the size of half their difference, both rounded down. So for a box of odd width or height the order of the corners changes the ellipse's size (README.md gives an example, under Bad input and edge cases).
 Both radii 0, or a palette screen, draws nothing; one radius 0 draws a single horizontal or vertical line. Points outside the screen are not drawn.
 %sample
 	#include "vorlisk.as"
@@ -698,7 +714,7 @@ p2(0) : Y of the box's second corner
 Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2). The outline is a 1-pixel line in the current drawing color. As with GDI's Ellipse function, the box's right and bottom edges lie outside the ellipse.
 After the command, stat is 0.
 ^
-The inside is filled with the brush (the fill's color and pattern) selected into the screen's device context at that moment: vk_circleGDIB selects none, and the interpreter's color does not change it. Where the author tried it, a screen just made fills white whatever the drawing color (also after color and boxf), and after the interpreter's circle with p5=0 (outline only) the inside is not filled at all: only the outline is drawn. What other commands do to it was not tried. For an ellipse filled in a color of your choice, use the interpreter's circle.
+The inside is filled with the brush (the fill's color and pattern) selected into the screen's device context at that moment: vk_circleGDIB selects none, and the interpreter's color does not change it. Where the author tried it, under Wine, a screen just made fills white whatever the drawing color (also after color and boxf), and after the interpreter's circle with p5=0 (outline only) the inside is not filled at all: only the outline is drawn. Windows may differ, and what other commands do to it was not tried. For an ellipse filled in a color of your choice, use the interpreter's circle.
 ^
 GDI cuts off what lies outside the screen, and draws on palette screens too. The corners are passed to GDI as they are, not reordered.
 %sample
@@ -707,7 +723,7 @@ GDI cuts off what lies outside the screen, and draws on palette screens too. The
 	color 255, 255, 0
 	redraw 0
 	vk_circleBA 160, 120
-	vk_circleGDIB 480, 360          // yellow outline, white inside (a new screen's brush)
+	vk_circleGDIB 480, 360          // yellow outline; inside, the brush of the moment (white under Wine)
 	redraw 1
 	stop
 %href
@@ -727,12 +743,12 @@ p1=variable      : integer variable that receives the sine
 p2=0~11519(0)    : angle, in 1/32 degree (2880 = 90 degrees)
 %inst
 Stores the sine of the angle p2 times 32768, an integer, into the variable p1. The values run from -32768 to 32768; 32768 stands for 1.0.
-The angle is in 1/32 degree: 90 degrees is 2880, 360 degrees 11520. An angle outside 0 to 11519 is taken as its remainder after division by 11520 (11520 is the same as 0, -1 as 11519, 11521 as 1).
+The angle is in 1/32 degree: 90 degrees is 2880, 360 degrees 11520. An angle outside 0 to 11519 is brought into 0 to 11519 by adding or subtracting multiples of 11520 (11520 is the same as 0, -1 as 11519, 11521 as 1).
 After the command, stat is 0.
 ^
 The variable p1 gets a 32-bit integer written into its memory, its type unchanged. Make it an integer first (that is what s = 0 : c = 0 in the sample is for); a real or string variable gets no proper value. An element of an integer array (a(3)) works too.
 ^
-The value is read from a table made when the DLL is loaded, so it is the same on every system. Its rounding can make a value one lower than the exact one (960, 30 degrees, gives 16383, not 16384; 11519 gives -18, not -17).
+The value is read from a table made when the DLL is loaded, so it is the same on every system. Its rounding can make a value that should come out even one lower (960, 30 degrees, gives 16383, not 16384), and rounds negative values down (11519 gives -18, not -17).
 ^
 The point at distance r from (x, y) in the direction p2 has the X x + ((c * r) >> 15), with c from vk_cos and s from vk_sin. The screen's Y grows downwards, so with the Y y - ((s * r) >> 15) the point turns counter-clockwise as the angle grows (as in a maths graph), and with y + ((s * r) >> 15) clockwise. The sample below uses y - ...
 %sample
@@ -764,7 +780,7 @@ p1=variable      : integer variable that receives the cosine
 p2=0~11519(0)    : angle, in 1/32 degree (2880 = 90 degrees)
 %inst
 Stores the cosine of the angle p2 times 32768, an integer, into the variable p1. The values run from -32768 to 32768; 32768 stands for 1.0.
-An angle outside 0 to 11519 is taken as its remainder after division by 11520. The table, the rounding and the variable p1 are as for vk_sin: vk_cos gives 16384 for 1920 (60 degrees) and -16384 for 3840 (120 degrees).
+An angle outside 0 to 11519 is brought into 0 to 11519 as for vk_sin. The table, the rounding and the variable p1 are as for vk_sin: vk_cos gives 16384 for 1920 (60 degrees) and -16384 for 3840 (120 degrees).
 After the command, stat is 0.
 %sample
 	#include "vorlisk.as"
@@ -833,10 +849,9 @@ After the command, stat holds the result:
   stat=1 : overlapping or touching it, but not inside
   stat=0 : apart (no point in common)
 ^p
-stat is always one of these three, never 2.
 Edges or corners that only touch give 1. With the stored rectangle (0, 0)-(10, 10), for example, (10, 0)-(20, 10) shares the edge X=10 and gives 1, and (11, 0)-(20, 10) shares no point and gives 0: boxes that sit side by side on the screen without a gap give 0 when their coordinates do not overlap.
 Only a rectangle that fits inside the stored one gives 3: a larger rectangle that holds the stored one gives 1, not 3.
-Coordinates are compared over the whole integer range, negative values included.
+Any integer coordinates compare correctly, negative ones included.
 ^
 These results hold when both rectangles are given top-left corner first. With the corners the other way round, the result can differ from what the picture shows; overlapping rectangles can give 0.
 %sample
@@ -878,7 +893,8 @@ p4(0) : Y of the second point
 Computes the distance between the points (p1, p2) and (p3, p4), times 256 with the fraction dropped.
 After the command, stat holds 256 times the distance:
 ^p
-  stat = 256 * sqrt((p3 - p1)^2 + (p4 - p2)^2), fraction dropped
+  stat = 256 times the square root of (the square of p3 - p1
+         plus the square of p4 - p2), fraction dropped
 ^p
 The distance in whole pixels is stat >> 8 (stat / 256): from (0, 0) to (3, 4) stat is 1280, a distance of 5.
 ^
@@ -907,7 +923,7 @@ p1(0) : the start tick (a value from vk_tickcountB v, 0)
 Computes the time elapsed since the tick p1, in milliseconds. For p1 give a tick taken earlier with vk_tickcountB v, 0.
 After the command, stat holds the elapsed milliseconds. With p1 0 (or omitted) stat gets the tick itself (the milliseconds since Windows started), but mind the warning below: take the start tick with vk_tickcountB.
 ^
-The tick is the value of the Windows multimedia timer (timeGetTime). It returns to 0 about every 49.7 days; the elapsed time comes out right across that too.
+The tick is the value of the Windows multimedia timer (timeGetTime). It returns to 0 about every 49.7 days; the elapsed time comes out right across that too, for intervals up to 24.8 days.
 ^
 Give p1 only a tick taken earlier. With a tick later than now, the interpreter takes the result for an error or a wait request: the script stops with error 38, or stands still right there for up to about 11 minutes.
 Once Windows has been running for more than 24.8 days, the same happens with p1 0 (also when omitted), since the tick itself is then above 2147483647. Wherever that can happen, use vk_tickcountB, which stores the value in a variable.
