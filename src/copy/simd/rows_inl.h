@@ -369,6 +369,15 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
   } else {
     const bool sprite = p.skip != nullptr ? p.skip->sprite : start_window(pixels * 3 * rows).sprite;
     if (sprite && p.report == nullptr) {
+      // Rows of one step (32-pixel sprites at AVX2) in a loop of their own:
+      // the whole row's walk around one step cost the 32-bit build about a
+      // third of a small sprite's time.
+      if (pixels == kStepPixels) {
+        for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+          SkipBlack<kFar>{}.template step<true, true>(k, src, dst);
+        }
+        return;
+      }
       for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
         walk_row<SkipBlack<kFar>>(k, src, dst, pixels);
       }
