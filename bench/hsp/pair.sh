@@ -13,26 +13,31 @@
 #   bench/hsp/pair.sh OTHER32 OTHER64 [RUNS [DLL32 DLL64]]
 # OTHER32 and OTHER64 are the other build's vorlisk.dll and vorlisk_64.dll
 # (tools/baseline.sh COMMIT builds them); they are copied beside the script
-# as vorlisk_other.dll and vorlisk_other_64.dll. RUNS defaults to 3; this
-# build's DLLs to build/win32/vorlisk.dll and build/win64/vorlisk_64.dll. The
-# interpreter is VK_HSP_DIR (default build/openhsp, built from
-# ../shared/openhsp when missing).
+# as vorlisk_other.dll and vorlisk_other_64.dll; an OTHER given as - leaves
+# out that runtime (for a build older than the 64-bit DLL). RUNS defaults to
+# 3; this build's DLLs to build/win32/vorlisk.dll and
+# build/win64/vorlisk_64.dll. The interpreter is VK_HSP_DIR (default
+# build/openhsp, built from ../shared/openhsp when missing).
 set -euo pipefail
-if (($# < 2)); then
-  sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2
+if (($# < 2)) || [[ "$1" == - && "$2" == - ]]; then
+  awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0" >&2
   exit 2
 fi
-for f in "$1" "$2" "${4:-}" "${5:-}"; do
-  [[ -z "$f" || -f "$f" ]] || { echo "pair.sh: no such DLL: $f" >&2; exit 2; }
-done
-other32=$(realpath "$1")
-other64=$(realpath "$2")
-cd "$(dirname "$0")/../.."
-root=$PWD
-source tests/hsp/hsp_common.sh
+root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${3:-3}
-dll32=$(realpath "${4:-build/win32/vorlisk.dll}")
-dll64=$(realpath "${5:-build/win64/vorlisk_64.dll}")
+other32=$1 other64=$2
+dll32=${4:-$root/build/win32/vorlisk.dll}
+dll64=${5:-$root/build/win64/vorlisk_64.dll}
+for f in "$other32" "$other64" "$dll32" "$dll64"; do
+  [[ "$f" == - || -f "$f" ]] || { echo "pair.sh: no such DLL: $f" >&2; exit 2; }
+done
+runtimes=()
+[[ "$other32" == - ]] || { other32=$(realpath "$other32"); runtimes+=(hsp3.exe); }
+[[ "$other64" == - ]] || { other64=$(realpath "$other64"); runtimes+=(hsp3_64.exe); }
+dll32=$(realpath "$dll32")
+dll64=$(realpath "$dll64")
+cd "$root"
+source tests/hsp/hsp_common.sh
 export VK_HSP_DIR=${VK_HSP_DIR:-$root/build/openhsp}
 openhsp=${VK_OPENHSP_SOURCE:-../shared/openhsp}
 if [[ ! -f "$VK_HSP_DIR/hsp3.exe" && -f "$openhsp/build.sh" ]]; then
@@ -43,13 +48,19 @@ work=$root/build/bench-hsp-pair
 rm -rf "$work/runs"
 mkdir -p "$work/runs"
 wine_env=tests/win32/wine_env.sh
-bash "$wine_env" start "$work/wine32" win32 >/dev/null
-bash "$wine_env" start "$work/wine64" win64 >/dev/null
-trap 'bash "$wine_env" stop "$work/wine32"; bash "$wine_env" stop "$work/wine64"' EXIT
+states=()
+[[ "$other32" == - ]] || states+=("$work/wine32")
+[[ "$other64" == - ]] || states+=("$work/wine64")
+for state in "${states[@]}"; do
+  arch=win32
+  [[ "$state" == */wine64 ]] && arch=win64
+  bash "$wine_env" start "$state" "$arch" >/dev/null
+done
+trap 'for state in "${states[@]}"; do bash "$wine_env" stop "$state"; done' EXIT
 
 failures=0
 for i in $(seq 1 "$runs"); do
-  for runtime in hsp3.exe hsp3_64.exe; do
+  for runtime in "${runtimes[@]}"; do
     state=$work/wine32
     [[ "$runtime" == hsp3_64.exe ]] && state=$work/wine64
     dir=$work/runs/${runtime%.exe}-$i
@@ -57,8 +68,11 @@ for i in $(seq 1 "$runs"); do
     cp bench/hsp/pair_bench.hsp hsp/vorlisk.as "$dir/"
     cp "$dll32" "$dir/vorlisk.dll"
     cp "$dll64" "$dir/vorlisk_64.dll"
-    cp "$other32" "$dir/vorlisk_other.dll"
-    cp "$other64" "$dir/vorlisk_other_64.dll"
+    if [[ "$runtime" == hsp3.exe ]]; then
+      cp "$other32" "$dir/vorlisk_other.dll"
+    else
+      cp "$other64" "$dir/vorlisk_other_64.dll"
+    fi
     vk_require_dlls "$dir"
     script=pair_bench.hsp
     if [[ "$runtime" == hsp3_64.exe ]]; then
@@ -92,6 +106,7 @@ done
 table=$(
   for runtime in hsp3 hsp3_64; do
     for f in "$work"/runs/$runtime-*/pair_bench.tsv; do
+      [[ -f "$f" ]] || continue
       awk -v rt="$runtime" -F'\t' '$1 != "case" { print rt "\t" NR "\t" $1 "\t" $2 "\t" $5 "\t" $6 "\t" $7 }' "$f"
     done
   done | sort -t$'\t' -k1,1 -k2,2n -s |
@@ -110,7 +125,7 @@ table=$(
       END { flush() }'
 )
 
-shown() { realpath --relative-base="$root" "$1"; }
+shown() { [[ "$1" == - ]] && echo "none" || realpath --relative-base="$root" "$1"; }
 {
   echo "Two builds of vorlisk in the real interpreter (OpenHSP 3.7 built with MinGW, under"
   echo "$(wine --version 2>/dev/null || echo Wine)): every B copy of a whole 3840 × 2160 buffer into"
