@@ -15,7 +15,7 @@
 # (tools/baseline.sh COMMIT builds them); they are copied beside the script
 # as vorlisk_other.dll and vorlisk_other_64.dll; an OTHER given as - leaves
 # out that runtime (for a build older than the 64-bit DLL). RUNS defaults to
-# 3; this build's DLLs to build/win32/vorlisk.dll and
+# 5; this build's DLLs to build/win32/vorlisk.dll and
 # build/win64/vorlisk_64.dll. The interpreter is VK_HSP_DIR (default
 # build/openhsp, built from ../shared/openhsp when missing).
 set -euo pipefail
@@ -24,7 +24,7 @@ if (($# < 2)) || [[ "$1" == - && "$2" == - ]]; then
   exit 2
 fi
 root=$(cd "$(dirname "$0")/../.." && pwd)
-runs=${3:-3}
+runs=${3:-5}
 other32=$1 other64=$2
 dll32=${4:-$root/build/win32/vorlisk.dll}
 dll64=${5:-$root/build/win64/vorlisk_64.dll}
@@ -146,6 +146,13 @@ shown() { [[ "$1" == - ]] && echo "none" || realpath --relative-base="$root" "$1
       }
     }' <<<"$table"
   echo
+  # The spread over the cells: what an A/A run shows as its noise.
+  awk -F'\t' '
+    { n++; if ($7 >= 0.98 && $7 <= 1.02) near++
+      at = $3 " gmode " $4 ", " ($1 == "hsp3" ? "32-bit" : "64-bit")
+      if (n == 1 || $7 < lo) { lo = $7; lo_at = at }
+      if (n == 1 || $7 > hi) { hi = $7; hi_at = at } }
+    END { printf "Over the %d cells: this / other from %s (%s) to %s (%s); %d within 1.00 ± 0.02.\n", n, lo, lo_at, hi, hi_at, near }' <<<"$table"
   ((failures == 0)) && echo "Bytes: both builds drew the same frame in every case of every run." ||
     echo "Bytes: $failures case(s) FAILED the check (see the messages above)."
 } | tee "$work/results.md"
