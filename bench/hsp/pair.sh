@@ -105,7 +105,7 @@ done
 # highest process ratio.
 table=$(
   for runtime in hsp3 hsp3_64; do
-    for f in "$work"/runs/$runtime-*/pair_bench.tsv; do
+    for f in "$work/runs/$runtime"-*/pair_bench.tsv; do
       [[ -f "$f" ]] || continue
       awk -v rt="$runtime" -F'\t' '$1 != "case" { print rt "\t" NR "\t" $1 "\t" $2 "\t" $5 "\t" $6 "\t" $7 }' "$f"
     done
@@ -125,7 +125,9 @@ table=$(
       END { flush() }'
 )
 
-shown() { [[ "$1" == - ]] && echo "none" || realpath --relative-base="$root" "$1"; }
+shown() {
+  if [[ "$1" == - ]]; then echo none; else realpath --relative-base="$root" "$1"; fi
+}
 {
   echo "Two builds of vorlisk in the real interpreter (OpenHSP 3.7 built with MinGW, under"
   echo "$(wine --version 2>/dev/null || echo Wine)): every B copy of a whole 3840 × 2160 buffer into"
