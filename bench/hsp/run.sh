@@ -8,7 +8,8 @@
 #   bench/hsp/run.sh [RUNS [DLL32 DLL64]]
 # RUNS defaults to 5; the DLLs to build/win32/vorlisk.dll and
 # build/win64/vorlisk_64.dll. The interpreter is VK_HSP_DIR (default
-# build/openhsp, built from ../shared/openhsp when missing).
+# build/openhsp, built from ../shared/openhsp when missing). To time this
+# build against another one instead: bench/hsp/pair.sh.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD

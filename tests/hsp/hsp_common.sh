@@ -1,5 +1,6 @@
 # Sourced (not run) by the scripts that compile real scripts against the
-# header and both DLLs: the real-script tests and bench/hsp/run.sh.
+# header and both DLLs: the real-script tests, bench/hsp/run.sh and
+# bench/hsp/pair.sh.
 #
 #   vk_require_dlls DIR
 #       exits 77 (skipped, with a message) unless DIR holds vorlisk.as,
