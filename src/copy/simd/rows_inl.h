@@ -337,6 +337,20 @@ template <bool kFar, class K>
   return r;
 }
 
+// A sprite's rows of exactly kSteps steps, skipping their black steps.
+template <bool kFar, size_t kSteps, class K>
+[[gnu::always_inline]] inline void short_sprite_rows(const K& k, const uint8_t* src, uint8_t* dst,
+                                                     size_t rows, ptrdiff_t src_stride,
+                                                     ptrdiff_t dst_stride) {
+  static_assert(kSteps == 1 || kSteps == 2);
+  for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+    SkipBlack<kFar> walk;
+    walk.template step<true, kSteps == 1>(k, src, dst);
+    if constexpr (kSteps == 2)
+      walk.template step<false, true>(k, src + kStepBytes, dst + kStepBytes);
+  }
+}
+
 // The rows of a window that chooses, or of a sprite whose rows report what
 // they found; out of line, so that a sprite's own loop holds nothing else.
 template <bool kFar, class K>
@@ -369,14 +383,14 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
   } else {
     const bool sprite = p.skip != nullptr ? p.skip->sprite : start_window(pixels * 3 * rows).sprite;
     if (sprite && p.report == nullptr) {
-      // Rows of one step (32-pixel sprites at AVX2) in a loop of their own:
-      // the whole row's walk around one step cost the 32-bit build about a
-      // third of a small sprite's time.
+      // Rows of one or two steps (32- and 64-pixel sprites at AVX2) in loops
+      // of their own: the whole row's walk around them cost the 32-bit build
+      // about a third of a 32x32 sprite's time.
       if (pixels == kStepPixels) {
-        for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-          SkipBlack<kFar>{}.template step<true, true>(k, src, dst);
-        }
-        return;
+        return short_sprite_rows<kFar, 1>(k, src, dst, rows, src_stride, dst_stride);
+      }
+      if (pixels == 2 * kStepPixels) {
+        return short_sprite_rows<kFar, 2>(k, src, dst, rows, src_stride, dst_stride);
       }
       for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
         walk_row<SkipBlack<kFar>>(k, src, dst, pixels);
