@@ -34,8 +34,13 @@ inline bool window_spans_intersect(const CopyWindow& w) {
 // every row then starts below the last, where the hardware prefetchers have
 // not looked; walked bottom row first, the rows rise and the prefetchers
 // follow them (past the caches, the rows took up to twice as long falling).
+// A sprite, in the first caches, keeps its order: turning it round cost
+// small sprites one or two percent and gains them nothing.
 inline CopyWindow rising_in_memory(const CopyWindow& w) {
-  if (w.row_count < 2 || w.src_stride <= 0 || w.dst_stride <= 0) return w;
+  if (w.row_count < 2 || w.src_stride <= 0 || w.dst_stride <= 0 ||
+      w.pixels * 3 * w.row_count < simd::kSpriteBytes) {
+    return w;
+  }
   const auto last = static_cast<ptrdiff_t>(w.row_count - 1);
   CopyWindow r = w;
   r.src_top = w.src_top - last * w.src_stride;

@@ -432,8 +432,7 @@ TEST_P(SimdRows, OnePixelAgainstBlackOrColourAtEveryPositionMatchesTheScalarRow)
 std::string transparent_difference(const OpCase& op, CopyWindow w, const RowParams& params,
                                    const std::vector<uint8_t>& dst, const RowTable& scalar,
                                    const RowTable& table) {
-  const size_t top =
-      w.dst_stride > 0 ? (w.row_count - 1) * static_cast<size_t>(w.dst_stride) : 0;
+  const size_t top = w.dst_stride > 0 ? (w.row_count - 1) * static_cast<size_t>(w.dst_stride) : 0;
   std::vector<uint8_t> want = dst, got = dst;
   w.dst_top = want.data() + top;
   op.run_rows(w, Variant::kTransparent, params, scalar);
@@ -831,8 +830,9 @@ TEST_P(SimdRows, WindowsShiftedAcrossRowsMatchTheScalarRows) {
 // The order the driver hands rows to the fast rows: a window whose spans are
 // disjoint in one call with its rows rising in memory (the bottom row first
 // where the buffers are bottom-up, as the interpreter's are; as given where
-// they are top-down), any other a row at a time from the top row down. A
-// fast window that records its calls stands in for the rows.
+// they are top-down; as given for a sprite), any other a row at a time from
+// the top row down. A fast window that records its calls stands in for the
+// rows.
 struct FastCall {
   const uint8_t* src;
   uint8_t* dst;
@@ -853,15 +853,18 @@ TEST(SimdDriver, DisjointWindowsRiseInMemoryAndOthersGoTopRowFirst) {
   recording.rows[static_cast<int>(OpId::kPlain)][static_cast<int>(Variant::kOpaque)] = {
       recording_window, 1};
   const OpCase& plain = op_cases()[0];
-  constexpr ptrdiff_t kStride = 60;
+  // Four rows just past the sprite limit.
+  const size_t pixels = simd::kSpriteBytes / 12 + 1;
+  const auto kStride = static_cast<ptrdiff_t>(3 * pixels + 4);
   std::vector<uint8_t> a(20 * kStride), b(20 * kStride);
+  size_t rows = 4;
   auto run = [&](const uint8_t* src_top, uint8_t* dst_top, ptrdiff_t ss, ptrdiff_t ds) {
     fast_calls().clear();
     CopyWindow w;
     w.src_top = src_top;
     w.dst_top = dst_top;
-    w.pixels = 16;
-    w.row_count = 4;
+    w.pixels = pixels;
+    w.row_count = rows;
     w.src_stride = ss;
     w.dst_stride = ds;
     plain.run_rows(w, Variant::kOpaque, RowParams{}, recording);
@@ -889,6 +892,12 @@ TEST(SimdDriver, DisjointWindowsRiseInMemoryAndOthersGoTopRowFirst) {
     EXPECT_EQ(calls[r].dst, &a[(10 - r) * kStride]) << "row " << r;
     EXPECT_EQ(calls[r].rows, 1u);
   }
+  // Three such rows: a sprite, as given.
+  rows = 3;
+  calls = run(&a[9 * kStride], &b[9 * kStride], kStride, kStride);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].src, &a[9 * kStride]);
+  EXPECT_EQ(calls[0].src_stride, kStride);
 }
 
 // Windows past the caches, where the plain copy streams its stores and the
