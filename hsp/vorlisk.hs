@@ -128,9 +128,9 @@ After the command, stat is 0.
 ^
 Each B copy rewrites the stored position into other values (README.md tells how, under Copy modes). Call vk_gcopyA again before every B copy: a second copy without it copies from another place.
 ^
-vk_gcopyA reads nothing of the screen: it keeps only where the source screen's information lies (a pointer), so what is drawn into the source after vk_gcopyA is copied too. When the source screen is made again (buffer, screen, bgscr or picload on the same ID), that information is thrown away: call vk_gcopyA again, or a copy can draw wrong pixels or crash the interpreter.
+vk_gcopyA reads nothing of the screen: it keeps only where the source screen's information lies (a pointer), so what is drawn into the source after vk_gcopyA is copied too. When the source screen is made again (buffer, screen or bgscr on the same ID, or picload initialising it to load an image), that information is thrown away: call vk_gcopyA again, or a copy can draw wrong pixels or crash the interpreter.
 ^
-With a negative p1 or p2, the part of the area outside the source is not copied, and the rest is drawn moved right or down by as much. With p1 equal to the source's width or more, or p2 equal to its height or more, nothing is drawn (stat 0; only vk_scgcopyB sets stat 1 when p1 is greater than the width or p2 greater than the height).
+With a negative p1 or p2, the part of the area outside the source is not copied, and the rest is drawn moved right or down by as much. With p1 equal to the source's width or more, or p2 equal to its height or more, nothing is drawn and stat is 0. Only vk_scgcopyB sets stat 1 instead, when p1 is greater than the width or p2 greater than the height.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -611,7 +611,7 @@ vorlisk drawing commands
 %prm
 p1,p2
 p1=1~(0) : radius, in pixels
-p2=0~(0) : drawing mode (draws only when 0)
+p2=0(0) : drawing mode (give 0)
 %inst
 Draws the outline of a circle of radius p1 around the current screen's current position, in the current drawing color. The outline is made of single pixels; the inside is not filled.
 Leave p2 (the drawing mode) out: any value other than 0 draws nothing. vk_circleA 50 draws a circle of radius 50.
@@ -675,13 +675,13 @@ vorlisk drawing commands
 p1,p2,p3
 p1(0) : X of the box's second corner
 p2(0) : Y of the box's second corner
-p3=0~(0) : drawing mode (draws only when 0)
+p3=0(0) : drawing mode (give 0)
 %inst
 Draws the outline of the ellipse inscribed in the box between the corner set by vk_circleBA and (p1, p2), the same way as vk_circleA, in the current drawing color.
 Leave p3 (the drawing mode) out: as with p2 of vk_circleA, any value other than 0 draws nothing.
 After the command, stat is 0.
 ^
-The centre is half the sum of the two corners, each radius the size of half their difference, both rounded down. So for a box of odd width or height the order of the corners changes the ellipse's size (README.md gives an example, under Bad input and edge cases).
+The centre is half the sum of the two corners, rounded down. Each radius is the signed difference, second corner minus first, halved and rounded down, then taken without its sign. So for a box of odd width or height the order of the corners changes the ellipse's size (README.md gives an example, under Bad input and edge cases).
 Both radii 0, or a palette screen, draws nothing; one radius 0 draws a single horizontal or vertical line. Points outside the screen are not drawn.
 %sample
 	#include "vorlisk.as"
