@@ -8,11 +8,11 @@
 # Clones this repository (sharing its objects, no network) into
 # build/baseline/SHORT, checks COMMIT out there, builds the win32 and win64
 # `vorlisk` targets in Release with that commit's MinGW toolchain files (this
-# tree's where it has none), and
-# copies the DLLs beside the clone's build trees under names of their own:
-# vorlisk_SHORT.dll and vorlisk_64_SHORT.dll (one file name loads one module,
-# so the copies load beside this tree's DLLs). Prints their two paths, the
-# 32-bit one first. A second run for the same commit rebuilds nothing.
+# tree's where it has none), and copies the DLLs beside the clone's build
+# trees under names of their own, build/baseline/SHORT/build/vorlisk_SHORT.dll
+# and vorlisk_64_SHORT.dll: one file name loads one module, so the copies
+# load beside this tree's DLLs. Prints their two absolute paths, the 32-bit
+# one first. A second run for the same commit rebuilds nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -13,7 +13,8 @@
 // "1920x1080 in one buffer" copies a 1920x1080 picture onto itself, the
 // window (1912x1072) 8 pixels up and 8 left of its source. The copy changes
 // its own source, so the picture is restored from its pattern before each
-// call, untimed, and each call is timed alone.
+// call, untimed, and each call is timed alone. Its memcpy is a memmove of
+// the picture's rows by 8 rows within the picture.
 //
 //   vorlisk_bench_win32 [--dll=PATH] [--out=FILE] [--batch=SECONDS]
 //                       [--size=NAME] [--command=NAME] [--mode=NAME]
@@ -389,12 +390,19 @@ void Bench::layout(const Layout& l) {
   }
   const int32_t shift = l.in_buffer ? kInBufferShift : 0;
   const int32_t w = z.w() - shift, h = z.h() - shift;
-  Picture target(w, h);
-  Picture& memcpy_src = l.in_buffer ? *dst : *src[0];
-  const size_t bytes = static_cast<size_t>(row_stride(w)) * h;
+  // The bytes of the window's rows; within one buffer, whole rows moved by
+  // the window's offset in the same picture.
+  const auto target = l.in_buffer ? nullptr : std::make_unique<Picture>(w, h);
+  const size_t bytes =
+      l.in_buffer ? static_cast<size_t>(dst->stride()) * h : static_cast<size_t>(row_stride(w)) * h;
   auto time_memcpy = [&] {
+    if (l.in_buffer) {
+      uint8_t* p = dst->pixels();
+      const size_t offset = static_cast<size_t>(dst->stride()) * shift;
+      return seconds_per_call(Call{[=] { std::memmove(p, p + offset, bytes); }, {}});
+    }
     return seconds_per_call(
-        Call{[&] { std::memcpy(target.pixels(), memcpy_src.pixels(), bytes); }, {}});
+        Call{[&] { std::memcpy(target->pixels(), src[0]->pixels(), bytes); }, {}});
   };
   // memcpy runs before each group of cases (one command in one mode) and
   // after the last: each group's ratio uses the two around it.
