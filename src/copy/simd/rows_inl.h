@@ -281,7 +281,10 @@ struct SkipBlack {
 // The window's rows are walked by loops of one kind of row each, each loop
 // out of line: with the kinds of row inlined together into one loop, each
 // was compiled with fewer registers and ran about a tenth slower, and a call
-// for every row costs a small sprite about as much. A row is a pointer pair.
+// for every row costs a small sprite about as much. The loops take the
+// kernel by value: one reached through a reference may lie where the rows
+// store, so its constants were loaded again at every step, which cost a
+// cheap kernel's rows a sixth of their time. A row is a pointer pair.
 struct RowAt {
   const uint8_t* src;
   uint8_t* dst;
@@ -300,14 +303,14 @@ template <class Walk, class K>
 }
 
 template <bool kFar, class K>
-[[gnu::noinline]] RowFindings counting_row(const K& k, const RowAt& at) {
+[[gnu::noinline]] RowFindings counting_row(const K k, const RowAt& at) {
   return walk_row<MaskEvery<kFar, true>>(k, at.src, at.dst, at.pixels);
 }
 
 // Branch-free rows, counting or not, from row r on while the choice says so;
 // returns the row after the last.
 template <bool kFar, class K>
-[[gnu::noinline]] size_t branch_free_rows(const K& k, RowAt& at, size_t r, SkipState& s,
+[[gnu::noinline]] size_t branch_free_rows(const K k, RowAt& at, size_t r, SkipState& s,
                                           RowReport* report) {
   for (; r < at.rows; ++r, at.next()) {
     const RowWork work = next_work(s);
@@ -327,7 +330,7 @@ template <bool kFar, class K>
 // Skipping rows from row r on while the choice holds; returns the row after
 // the last.
 template <bool kFar, class K>
-[[gnu::noinline]] size_t skipping_rows(const K& k, RowAt& at, size_t r, SkipState& s,
+[[gnu::noinline]] size_t skipping_rows(const K k, RowAt& at, size_t r, SkipState& s,
                                        RowReport* report) {
   for (; r < at.rows && next_work(s) == RowWork::kSkip; ++r, at.next()) {
     const RowFindings found = walk_row<SkipBlack<kFar>>(k, at.src, at.dst, at.pixels);
