@@ -74,20 +74,8 @@ for i in $(seq 1 "$runs"); do
       cp "$other64" "$dir/vorlisk_other_64.dll"
     fi
     vk_require_dlls "$dir"
-    script=pair_bench.hsp
-    if [[ "$runtime" == hsp3_64.exe ]]; then
-      vk_hsp_wrapper --hsp64 "$dir/run64.hsp" pair_bench.hsp
-      script=run64.hsp
-    fi
     echo "run $i of $runs: $runtime" >&2
-    status=0
-    bash tests/hsp/hsp_script.sh "$state" "$runtime" "$dir/$script" 900 >"$dir/log" 2>&1 ||
-      status=$?
-    if ((status != 0)); then
-      cat "$dir/log" >&2
-      echo "FAIL: $runtime exited $status (124: still running after 900 s)" >&2
-      exit 1
-    fi
+    vk_run_in "$dir" "$state" "$runtime" pair_bench.hsp 900
     # The byte check of every case: both builds drew the same frame, and
     # each returned stat 0.
     while IFS=$'\t' read -r name gmode _ _ _ _ _ _ _ pixels stat_this stat_other; do

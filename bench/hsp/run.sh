@@ -48,20 +48,8 @@ for i in $(seq 1 "$runs"); do
     mkdir -p "$dir"
     cp bench/hsp/gcopy_bench.hsp hsp/vorlisk.as "$dir/"
     cp "$dll32" "$dll64" "$dir/"
-    script=gcopy_bench.hsp
-    if [[ "$runtime" == hsp3_64.exe ]]; then
-      vk_hsp_wrapper --hsp64 "$dir/run64.hsp" gcopy_bench.hsp
-      script=run64.hsp
-    fi
     echo "run $i of $runs: $runtime" >&2
-    status=0
-    bash tests/hsp/hsp_script.sh "$state" "$runtime" "$dir/$script" 600 >"$dir/log" 2>&1 ||
-      status=$?
-    if ((status != 0)); then
-      cat "$dir/log" >&2
-      echo "FAIL: $runtime exited $status (124: still running after 600 s)" >&2
-      exit 1
-    fi
+    vk_run_in "$dir" "$state" "$runtime" gcopy_bench.hsp 600
     # The pixels of every case: equal, the alpha copy within 1; and drawn.
     while IFS=$'\t' read -r name shape _; do
       [[ "$name" == case || "$name" == call ]] && continue

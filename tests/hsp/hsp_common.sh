@@ -42,3 +42,18 @@ vk_hsp_wrapper() {
     printf '#include "%s"\n' "$script"
   } >"$out"
 }
+
+vk_run_in() {
+  local dir=$1 state=$2 runtime=$3 script=$4 seconds=$5 status=0
+  if [[ "$runtime" == hsp3_64.exe ]]; then
+    vk_hsp_wrapper --hsp64 "$dir/run64.hsp" "$script"
+    script=run64.hsp
+  fi
+  bash tests/hsp/hsp_script.sh "$state" "$runtime" "$dir/$script" "$seconds" >"$dir/log" 2>&1 ||
+    status=$?
+  if ((status != 0)); then
+    cat "$dir/log" >&2
+    echo "FAIL: $runtime exited $status (124: still running after $seconds s)" >&2
+    exit 1
+  fi
+}
