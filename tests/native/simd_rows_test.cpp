@@ -272,50 +272,115 @@ INSTANTIATE_TEST_SUITE_P(, SimdKernels, fast_levels(), level_param_name);
 
 // ---- The skip choice.
 
+// What a row of units finds, each unit 'b' black or 'c' colour, as the rows
+// count it.
+simd::RowFindings findings_of(const std::string& units) {
+  simd::FindingsCounter count;
+  for (char c : units) count.add(c == 'b');
+  return count.finish();
+}
+
 // The rule alone: what each row does from what the rows before it found.
-// Each case is a window's source bytes and what each row finds if it counts
-// or skips (a branch-free row finds nothing); the rows' works must follow.
+// Each case is a window's source bytes, the kernel's cost of a learnt run,
+// and the units each row finds if it counts or skips (a branch-free row
+// finds nothing); the rows' works must follow.
 TEST(SkipChoice, EachRowWorksAsWhatTheRowsBeforeItFoundSays) {
-  using simd::RowFindings;
-  constexpr uint32_t u = 80, share = u / simd::kStartShare, run = simd::kRunCost;
-  static_assert(share * simd::kStartShare == u && share > 1);
-  const RowFindings all{u, u, 0}, none{u, 0, 0}, at_share{u, share, 0}, below{u, share - 1, 0},
-      thin{u, 1, 0}, runs_at_share{u, share + 2 * run, 2}, runs_below{u, share + 2 * run - 1, 2},
-      runs_gone{u, 2 * run, 2};
+  constexpr size_t u = 80, share = u / simd::kStartShare, run = simd::kRunCost;
+  static_assert(share * simd::kStartShare == u && share > 1 && run > 1);
+  // n black units from unit `at` on, in runs of `len` (0: one run) a unit of
+  // colour apart.
+  auto black = [](size_t n, size_t at = 0, size_t len = 0) {
+    std::string row(u, 'c');
+    for (size_t i = at, in_run = 0; n > 0; ++i) {
+      if (len != 0 && in_run == len) {
+        in_run = 0;
+        continue;
+      }
+      row[i] = 'b', --n, ++in_run;
+    }
+    return row;
+  };
+  const std::string all = black(u), none = black(0), at_share = black(share),
+                    below = black(share - 1), thin = black(1),
+                    runs_at_share = black(share + 2 * run, 1, (share + 2 * run) / 2),
+                    runs_below = black(share + 2 * run - 1, 1, (share + 2 * run) / 2),
+                    runs_gone = black(2 * run, 1, run),
+                    // runs that gain a share only once learnt, or a unit
+                    // more or less; the same moved on
+                    learnt_share = black(share, 1, share / 2),
+                    learnt_below = black(share - 1, 1, share / 2),
+                    learnt_two_more = black(share + 2, 1, share / 2 + 1),
+                    learnt_moved = black(share, 3, share / 2),
+                    only_learnt = black(share, 1, run),
+                    only_learnt_moved = black(share, 2, run);
   const size_t big = simd::kSpriteBytes;
   struct Case {
     const char* name;
     size_t bytes;
-    std::vector<RowFindings> rows;
+    int32_t learnt_cost;
+    std::vector<std::string> rows;
     const char* works;  // C counts, B branch-free, S skips
   };
+  const std::vector<std::string> eight_none(8, none);
+  auto then = [](std::vector<std::string> a, std::vector<std::string> b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
   const Case cases[] = {
-      {"a window's first row counts", big, {all, all}, "CS"},
-      {"a share of one unit in kStartShare starts it", big, {at_share, none}, "CS"},
-      {"one unit less does not", big, {below, all}, "CB"},
-      {"each run costs kRunCost units", big, {runs_at_share, none}, "CS"},
-      {"one unit less with runs does not", big, {runs_below, all}, "CB"},
-      {"a thin gain keeps it on", big, {all, thin, thin, at_share, none, all}, "CSSSSC"},
-      {"runs that cost all it gains stop it", big, {all, runs_gone, all}, "CSC"},
-      {"rows between counts keep the choice", big, std::vector<RowFindings>(17, none),
+      {"a window's first row counts", big, 0, {all, all}, "CS"},
+      {"a share of one unit in kStartShare starts it", big, 0, {at_share, none}, "CS"},
+      {"one unit less does not", big, 0, {below, all}, "CB"},
+      {"each new run costs kRunCost units", big, 0, {runs_at_share, none}, "CS"},
+      {"one unit less with runs does not, until they repeat",
+       big,
+       0,
+       {runs_below, runs_below, none},
+       "CCS"},
+      {"a thin gain keeps it on", big, 0, {all, thin, thin, at_share, none, all}, "CSSSSC"},
+      {"new runs that cost all it gains stop it", big, 0, {all, runs_gone, all}, "CSC"},
+      {"runs that repeat start it and keep it on",
+       big,
+       0,
+       {only_learnt, only_learnt, only_learnt, only_learnt, none},
+       "CCSSS"},
+      {"runs that moved are new; where they repeat again, it starts again",
+       big,
+       0,
+       {only_learnt, only_learnt, only_learnt_moved, only_learnt_moved, none},
+       "CCSCS"},
+      {"it asks again only once", big, 0, {learnt_share, learnt_moved, learnt_moved}, "CCB"},
+      {"below the share learnt it does not ask again", big, 0, {learnt_below, all}, "CB"},
+      {"a learnt run costs the kernel's cost", big, 1, {learnt_two_more, learnt_two_more, none},
+       "CCS"},
+      {"so less than that does not ask again", big, 1, {learnt_share, learnt_share}, "CB"},
+      {"rows between counts keep the choice", big, 0, std::vector<std::string>(17, none),
        "CBBBBBBBCBBBBBBBC"},
       {"and find nothing even where all is black",
        big,
+       0,
        {none, all, all, all, all, all, all, all, all},
        "CBBBBBBBC"},
+      {"a count after branch-free rows compares with an older row",
+       big,
+       0,
+       then(eight_none, {only_learnt, only_learnt, none}),
+       "CBBBBBBBCCS"},
       {"after a stop the count starts again",
        big,
+       0,
        {all, none, none, none, none, none, none, none, none, none},
        "CSCBBBBBBB"},
-      {"under the sprite limit every row skips", big - 1, {none, none, none}, "SSS"},
+      {"under the sprite limit every row skips", big - 1, 0, {none, none, none}, "SSS"},
   };
   for (const Case& c : cases) {
     simd::SkipState state = simd::start_window(c.bytes);
     std::string works;
-    for (const RowFindings& row : c.rows) {
+    for (const std::string& row : c.rows) {
       const simd::RowWork work = simd::next_work(state);
       works += "BCS"[static_cast<int>(work)];
-      simd::after_row(state, work, work == simd::RowWork::kBranchFree ? RowFindings{} : row);
+      simd::after_row(state, work,
+                      work == simd::RowWork::kBranchFree ? simd::RowFindings{} : findings_of(row),
+                      c.learnt_cost);
     }
     EXPECT_EQ(works, c.works) << c.name;
   }
@@ -687,12 +752,38 @@ void coin_flip_row(uint8_t* row, size_t width, size_t, Rng& rng) {
     black = !black;
   }
 }
+// Bands of 16 rows, each the same row throughout: black runs of 48..63
+// pixels, each holding at most one whole unit, between runs of colour of
+// 1..16, so that every black unit is a run of its own.
+void band_row(uint8_t* row, size_t width, size_t y, Rng& rng) {
+  Rng band(1000 + y / 16);
+  size_t x = 0;
+  for (bool black = true; x < width; black = !black) {
+    const size_t end = std::min(width, x + static_cast<size_t>(black ? band.range(48, 63)
+                                                                     : band.range(1, 16)));
+    for (; x < end; ++x) {
+      if (black) {
+        std::fill(row + 3 * x, row + 3 * x + 3, uint8_t{0});
+      } else {
+        fill_visible(row + 3 * x, rng);
+      }
+    }
+  }
+}
 void colour_row(uint8_t* row, size_t width, size_t, Rng& rng) {
   for (size_t x = 0; x < width; ++x) fill_visible(row + 3 * x, rng);
 }
 
+// The kernels whose skipping rows pay for each black run even where the
+// branch predictor knows it.
+bool pays_for_predicted_branches(OpId op) {
+  return op == OpId::kPlain || op == OpId::kAnd || op == OpId::kNot || op == OpId::kBrightness;
+}
+
 // Whole windows report what their rows chose: a sprite sheet's rows skip, a
-// coin-flip picture's never do, a window just under the sprite limit skips
+// coin-flip picture's never do, bands of rows that repeat runs too short to
+// pay when new skip where a predicted branch costs the kernel nothing (the
+// kernels that multiply), a window just under the sprite limit skips
 // every row and one at it chooses; and a window copied within one buffer 8
 // pixels up and 8 left (its spans overlap, so the driver hands it over a row
 // at a time) chooses as the same source copied to a buffer of its own.
@@ -712,6 +803,7 @@ TEST_P(SimdRows, WindowsChooseByTheirPicture) {
   const Picture pictures[] = {
       {"sprite sheet", sheet_row, 640, 192, "sheet"},
       {"coin flips", coin_flip_row, 1024, 64, "coin"},
+      {"bands", band_row, 1024, 64, "bands"},
       {"colour just under the sprite limit", colour_row, 256, limit_rows, under.c_str()},
       {"colour at the sprite limit", colour_row, 256, limit_rows + 1, at.c_str()},
   };
@@ -762,8 +854,10 @@ TEST_P(SimdRows, WindowsChooseByTheirPicture) {
       if (expect == "sheet") {
         EXPECT_EQ(works[0], 'C') << op.name << " " << level() << " " << works;
         EXPECT_GT(skips, works.size() / 2) << op.name << " " << level() << " " << works;
-      } else if (expect == "coin") {
-        EXPECT_EQ(skips, 0u) << op.name << " " << level() << " " << works;
+      } else if (expect == "coin" || (expect == "bands" && pays_for_predicted_branches(op.id))) {
+        EXPECT_EQ(skips, 0u) << op.name << " " << level() << " " << pic.name << " " << works;
+      } else if (expect == "bands") {
+        EXPECT_GT(skips, works.size() / 2) << op.name << " " << level() << " " << works;
       } else {
         EXPECT_EQ(works, expect) << op.name << " " << level() << " " << pic.name;
       }

@@ -20,6 +20,13 @@
 // every transparent row, and the opaque rows of the screen, alpha and
 // additive blends, measured 8 to 70 percent faster with them
 // (docs/performance.md). Measured at AVX2 only; the other levels follow it.
+// kLearntRunCost, where a kernel has one: what a run of black units that the
+// row before had too costs its skipping rows, in units of its work
+// (skip_choice.h); nothing unless said. The byte-wise kernels' work (the
+// plain copy, AND, NOT, brightness) is little more than the select, so
+// predicted branches still cost them: skipping on bands of repeated rows
+// measured 3 to 6 percent slower for them at no cost, and still lost at a
+// cost of one unit; the kernels that multiply gained 5 to 15 percent there.
 struct PrefetchesPastCaches {
   static constexpr bool prefetches(Level, bool /*transparent*/) { return true; }
 };
@@ -28,6 +35,7 @@ struct PrefetchesTransparentRows {
 };
 
 struct PlainK : PrefetchesTransparentRows {
+  static constexpr int32_t kLearntRunCost = 2;
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit PlainK(const RowParams&) {}
@@ -38,6 +46,7 @@ struct PlainK : PrefetchesTransparentRows {
 };
 
 struct AndK : PrefetchesTransparentRows {
+  static constexpr int32_t kLearntRunCost = 2;
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit AndK(const RowParams&) {}
@@ -63,6 +72,7 @@ struct OrK : PrefetchesTransparentRows {
 };
 
 struct NotK : PrefetchesTransparentRows {
+  static constexpr int32_t kLearntRunCost = 2;
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   explicit NotK(const RowParams&) {}
@@ -158,6 +168,7 @@ struct AlphaK : PrefetchesPastCaches {
 // Brightness: s + amount held to 0..255 is a saturating add of amount, or a
 // saturating subtract of -amount, as unsigned bytes.
 struct BrightenK : PrefetchesTransparentRows {
+  static constexpr int32_t kLearntRunCost = 2;
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   V amount;
@@ -168,6 +179,7 @@ struct BrightenK : PrefetchesTransparentRows {
   }
 };
 struct DarkenK : PrefetchesTransparentRows {
+  static constexpr int32_t kLearntRunCost = 2;
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   V amount;

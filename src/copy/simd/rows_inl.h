@@ -267,12 +267,11 @@ struct SkipBlack {
         count.add(false);
       }
       if (i + kUnitSteps >= steps) break;
-      const size_t start = i;
       do {
         prefetch_unit<kFar>(src + at(i), dst + at(i));
+        count.add(true);
         i += kUnitSteps;
       } while (i + kUnitSteps < steps && all_black<kUnitSteps>(src + at(i)));
-      count.add_black_run(static_cast<uint32_t>((i - start) / kUnitSteps));
     }
     return i;
   }
@@ -299,7 +298,7 @@ template <class Walk, class K>
                                                    size_t pixels) {
   Walk walk;
   transparent_row(walk, k, src, dst, pixels);
-  return walk.count.found;
+  return walk.count.finish();
 }
 
 template <bool kFar, class K>
@@ -315,13 +314,13 @@ template <bool kFar, class K>
   for (; r < at.rows; ++r, at.next()) {
     const RowWork work = next_work(s);
     if (work == RowWork::kSkip) break;
-    RowFindings found{0, 0, 0};
+    RowFindings found{};
     if (work == RowWork::kCount) {
       found = counting_row<kFar>(k, at);
     } else {
       walk_row<MaskEvery<kFar, false>>(k, at.src, at.dst, at.pixels);
     }
-    after_row(s, work, found);
+    after_row(s, work, found, learnt_run_cost<K>());
     report_row(report, work, found);
   }
   return r;
@@ -334,7 +333,7 @@ template <bool kFar, class K>
                                        RowReport* report) {
   for (; r < at.rows && next_work(s) == RowWork::kSkip; ++r, at.next()) {
     const RowFindings found = walk_row<SkipBlack<kFar>>(k, at.src, at.dst, at.pixels);
-    after_row(s, RowWork::kSkip, found);
+    after_row(s, RowWork::kSkip, found, learnt_run_cost<K>());
     report_row(report, RowWork::kSkip, found);
   }
   return r;
