@@ -79,7 +79,8 @@ void run_rows(const CopyWindow& w, Variant variant, const RowParams& params,
   const uint8_t* s = w.src_top;
   uint8_t* d = w.dst_top;
   // One row a call, each row's tail before the next row; the transparent
-  // rows' skip choice goes from call to call as within one window.
+  // rows' skip choice goes from call to call as within one window, and each
+  // call's strides say where the next row lies, so that it can fetch it.
   simd::SkipState skip = simd::start_window(fast_bytes * w.row_count);
   RowParams row_params = params;
   row_params.skip = &skip;
@@ -88,7 +89,7 @@ void run_rows(const CopyWindow& w, Variant variant, const RowParams& params,
       scalar(s, d, w.pixels, params);
       continue;
     }
-    fast.fn(s, d, fast_pixels, 1, 0, 0, row_params);
+    fast.fn(s, d, fast_pixels, 1, w.src_stride, w.dst_stride, row_params);
     if (tail != 0) scalar(s + fast_bytes, d + fast_bytes, tail, params);
   }
 }

@@ -663,6 +663,52 @@ TEST_P(SimdRows, RowsAfterEachDecisionChooseAsTheyShouldAndMatchTheScalarRows) {
   }
 }
 
+// Skipping rows that follow rows of one pattern of 32-pixel cells, seven
+// black and one in colour over and over, with one cell changed in the third
+// row: a black cell given one coloured pixel anywhere in it, or a coloured
+// cell made black; every cell of a row past the sprite limit in turn, and
+// past the units whose pattern the rows keep. The rows skip as the pattern
+// says, whatever the changed unit holds, and the bytes are the scalar rows'.
+TEST_P(SimdRows, SkippingRowsWhoseUnitsChangeFromTheRowBeforeMatchTheScalarRows) {
+  const RowTable scalar = simd::row_table_for(Level::kScalar);
+  const size_t pixels = (simd::kSpriteBytes / 6 + 31) / 32 * 32 + 5, bytes = 3 * pixels;
+  const size_t cells = (pixels + 31) / 32;
+  ASSERT_GT(cells, simd::kPatternUnits);
+  Rng rng(37);
+  auto pattern_row = [&](uint8_t* p, size_t changed) {
+    for (size_t c = 0; c < cells; ++c) {
+      const bool black = (c % 8 != 7) != (c == changed);
+      const size_t end = std::min(pixels, 32 * c + 32);
+      for (size_t i = 32 * c; i < end; ++i) {
+        if (!black) fill_visible(p + 3 * i, rng);
+      }
+      if (black && c == changed) {
+        const size_t at = std::min(pixels - 1, 32 * c + static_cast<size_t>(rng.range(0, 31)));
+        fill_visible(p + 3 * at, rng);
+      }
+    }
+  };
+  for (const OpCase& op : op_cases()) {
+    if (!op.reads_copy_mode) continue;
+    RowParams params = op.prepare(op.id == OpId::kBrightness ? 40 : 100, the_tables());
+    for (size_t changed = 0; changed < cells; ++changed) {
+      std::vector<uint8_t> src(4 * bytes, 0), dst(4 * bytes);
+      for (size_t r = 0; r < 4; ++r) pattern_row(&src[r * bytes], r == 2 ? changed : cells);
+      fill_pixels(dst.data(), dst.size(), rng);
+      CopyWindow w;
+      w.src_top = src.data();
+      w.pixels = pixels;
+      w.row_count = 4;
+      w.src_stride = w.dst_stride = -static_cast<ptrdiff_t>(bytes);
+      Reported rep(4);
+      params.report = &rep.report;
+      ASSERT_EQ(transparent_difference(op, w, params, dst, scalar, table_), "")
+          << op.name << " " << level() << " cell " << changed << " changed";
+      ASSERT_EQ(rep.works(), "CSSS") << op.name << " " << level() << " cell " << changed;
+    }
+  }
+}
+
 // What the rows find, in the walk that skips (a sprite's rows) and in the
 // one that counts (a wide window's first row): a row all black finds each of
 // its units black and no run that costs; one coloured pixel anywhere takes

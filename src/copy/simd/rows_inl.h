@@ -470,6 +470,17 @@ void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
 
 // ---- Windows.
 
+// A window of one row is one of many handed over a row at a time, in their
+// order (one within one buffer whose spans overlap: its rows fall in memory,
+// where the hardware prefetchers do not look); its strides say where the
+// next row lies, whose first lines it fetches before it works its own.
+[[gnu::always_inline]] inline void prefetch_next_row_start(const uint8_t* src, const uint8_t* dst) {
+  for (size_t off = 0; off < kNextRowStartBytes; off += 64) {
+    prefetch(src + off);
+    prefetch(dst + off);
+  }
+}
+
 // Whether the window is past the caches is decided once for all its rows;
 // there the rows prefetch where the kernel says so for this level and
 // variant.
@@ -486,6 +497,7 @@ void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdif
       }
     }
   };
+  if (rows == 1) prefetch_next_row_start(src - src_stride, dst - dst_stride);
   if constexpr (K::prefetches(kLevel, kTransparent)) {
     if (pixels * 3 * rows >= kStreamBytes) return each_row.template operator()<true>();
   }
@@ -495,6 +507,7 @@ void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdif
 void plain_opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                          ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams&) {
   const size_t n = pixels * 3;
+  if (rows == 1) prefetch_next_row_start(src - src_stride, dst - dst_stride);
   if (n >= 256 && n * rows >= kStreamBytes) {
     for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
       stream_row(src, dst, n);
