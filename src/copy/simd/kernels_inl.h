@@ -27,6 +27,7 @@
 // predicted branches still cost them: skipping on bands of repeated rows
 // measured 3 to 6 percent slower for them at no cost, and still lost at a
 // cost of one unit; the kernels that multiply gained 5 to 15 percent there.
+constexpr int32_t kByteWiseLearntRunCost = 2;
 struct PrefetchesPastCaches {
   static constexpr bool prefetches(Level, bool /*transparent*/) { return true; }
 };
@@ -35,7 +36,7 @@ struct PrefetchesTransparentRows {
 };
 
 struct PlainK : PrefetchesTransparentRows {
-  static constexpr int32_t kLearntRunCost = 2;
+  static constexpr int32_t kLearntRunCost = kByteWiseLearntRunCost;
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit PlainK(const RowParams&) {}
@@ -46,7 +47,7 @@ struct PlainK : PrefetchesTransparentRows {
 };
 
 struct AndK : PrefetchesTransparentRows {
-  static constexpr int32_t kLearntRunCost = 2;
+  static constexpr int32_t kLearntRunCost = kByteWiseLearntRunCost;
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   explicit AndK(const RowParams&) {}
@@ -72,7 +73,7 @@ struct OrK : PrefetchesTransparentRows {
 };
 
 struct NotK : PrefetchesTransparentRows {
-  static constexpr int32_t kLearntRunCost = 2;
+  static constexpr int32_t kLearntRunCost = kByteWiseLearntRunCost;
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   explicit NotK(const RowParams&) {}
@@ -168,7 +169,7 @@ struct AlphaK : PrefetchesPastCaches {
 // Brightness: s + amount held to 0..255 is a saturating add of amount, or a
 // saturating subtract of -amount, as unsigned bytes.
 struct BrightenK : PrefetchesTransparentRows {
-  static constexpr int32_t kLearntRunCost = 2;
+  static constexpr int32_t kLearntRunCost = kByteWiseLearntRunCost;
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   V amount;
@@ -179,7 +180,7 @@ struct BrightenK : PrefetchesTransparentRows {
   }
 };
 struct DarkenK : PrefetchesTransparentRows {
-  static constexpr int32_t kLearntRunCost = 2;
+  static constexpr int32_t kLearntRunCost = kByteWiseLearntRunCost;
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   V amount;

@@ -33,6 +33,8 @@ inline constexpr int32_t kRunCost = 4;
 // kPatternUnits units of a row (4096 pixels); a unit past them counts as
 // moved.
 inline constexpr uint32_t kPatternUnits = 128;
+// The pattern's word, in units.
+inline constexpr uint32_t kWordUnits = 32;
 // Rows start skipping after a row that gained at least one unit in
 // kStartShare of its units...
 inline constexpr int32_t kStartShare = 8;
@@ -51,7 +53,7 @@ inline constexpr size_t kSpriteBytes = 32 * 1024;
 
 // Which of a row's first kPatternUnits units were black, a bit each.
 struct UnitPattern {
-  uint32_t bits[kPatternUnits / 32];
+  uint32_t bits[kPatternUnits / kWordUnits];
 };
 
 // What a row found: its units, the black ones among them, the runs of black
@@ -95,7 +97,6 @@ namespace {
 // the word gives its black units and the runs they start, and is kept in the
 // pattern while it has room. The only branch is on the word being full.
 struct FindingsCounter {
-  static constexpr uint32_t kWordUnits = 32;
   RowFindings found{};
   uint32_t word = 0, in_word = 0;
   uint32_t before = 1;  // whether the unit before the word was black, or the row starts
@@ -109,8 +110,7 @@ struct FindingsCounter {
     const uint32_t above = (word >> 1) | (before << (in_word - 1));
     found.black += static_cast<uint32_t>(__builtin_popcount(word));
     found.runs += static_cast<uint32_t>(__builtin_popcount(word & ~above));
-    const uint32_t w = found.units / kWordUnits;
-    if (w < kPatternUnits / kWordUnits) found.pattern.bits[w] = word;
+    if (found.units < kPatternUnits) found.pattern.bits[found.units / kWordUnits] = word;
     found.units += in_word;
     before = word & 1;
     word = 0, in_word = 0;
@@ -136,7 +136,7 @@ constexpr int32_t learnt_run_cost() {
 constexpr uint32_t new_runs(const SkipState& s, const RowFindings& f) {
   if (s.above_is == Above::kNone) return f.runs;
   uint32_t moved = f.units > kPatternUnits ? f.units - kPatternUnits : 0;
-  for (size_t i = 0; i < kPatternUnits / 32; ++i) {
+  for (size_t i = 0; i < kPatternUnits / kWordUnits; ++i) {
     moved += static_cast<uint32_t>(__builtin_popcount(f.pattern.bits[i] ^ s.above.bits[i]));
   }
   return moved < f.runs ? moved : f.runs;
