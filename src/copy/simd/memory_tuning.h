@@ -20,8 +20,8 @@ inline constexpr size_t kStreamBytes = size_t{1} << 24;
 // ahead.
 inline constexpr size_t kPrefetchAhead = 2048;
 
-// A window handed over a row at a time fetches this many bytes of the next
-// row's start in each buffer (rows_inl.h), at every size.
+// A transparent window handed over a row at a time fetches this many bytes
+// of the next row's start in each buffer (rows_inl.h), at every size.
 inline constexpr size_t kNextRowStartBytes = 512;
 
 }  // namespace vk::copy::simd

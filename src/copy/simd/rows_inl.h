@@ -473,7 +473,9 @@ void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
 // A window of one row is one of many handed over a row at a time, in their
 // order (one within one buffer whose spans overlap: its rows fall in memory,
 // where the hardware prefetchers do not look); its strides say where the
-// next row lies, whose first lines it fetches before it works its own.
+// next row lies. Transparent rows fetch its first lines before they work
+// their own (0.95 to 0.99 of the time without); opaque rows measured 1 to 5
+// percent slower with the fetch, and do without.
 [[gnu::always_inline]] inline void prefetch_next_row_start(const uint8_t* src, const uint8_t* dst) {
   for (size_t off = 0; off < kNextRowStartBytes; off += 64) {
     prefetch(src + off);
@@ -497,7 +499,7 @@ void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdif
       }
     }
   };
-  if (rows == 1) prefetch_next_row_start(src - src_stride, dst - dst_stride);
+  if (kTransparent && rows == 1) prefetch_next_row_start(src - src_stride, dst - dst_stride);
   if constexpr (K::prefetches(kLevel, kTransparent)) {
     if (pixels * 3 * rows >= kStreamBytes) return each_row.template operator()<true>();
   }
@@ -507,7 +509,6 @@ void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdif
 void plain_opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                          ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams&) {
   const size_t n = pixels * 3;
-  if (rows == 1) prefetch_next_row_start(src - src_stride, dst - dst_stride);
   if (n >= 256 && n * rows >= kStreamBytes) {
     for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
       stream_row(src, dst, n);
