@@ -8,7 +8,9 @@
 // A kernel maps source bytes s and destination bytes d, a vector W of either
 // width the level has, to the new bytes, each byte by its operation's formula
 // across pixel boundaries. Constants are held at the widest width V and
-// narrowed to W. kZeroAtBlack: the new byte is 0 wherever the source byte is
+// narrowed to W. Every kernel is forced inline: at -O2 the compiler called
+// the alpha and screen kernels out of line from some rows, one call per
+// vector. kZeroAtBlack: the new byte is 0 wherever the source byte is
 // 0, so under a black pixel the kernel's bytes are 0 already. kKeepsAtZero:
 // the new byte is the destination byte wherever the source byte is 0, so
 // under a black pixel the kernel leaves the destination as it is.
@@ -41,7 +43,7 @@ struct PlainK : PrefetchesTransparentRows {
   static constexpr bool kKeepsAtZero = false;
   explicit PlainK(const RowParams&) {}
   template <class W>
-  W operator()(W s, W) const {
+  [[gnu::always_inline]] W operator()(W s, W) const {
     return s;
   }
 };
@@ -52,12 +54,12 @@ struct AndK : PrefetchesTransparentRows {
   static constexpr bool kKeepsAtZero = false;
   explicit AndK(const RowParams&) {}
   template <class W>
-  W operator()(W s, W d) const {
+  [[gnu::always_inline]] W operator()(W s, W d) const {
     return and8(s, d);
   }
   // black ? d : s & d is d & (s | black).
   template <class W>
-  W visible(W s, W d, W black) const {
+  [[gnu::always_inline]] W visible(W s, W d, W black) const {
     return and8(d, or8(s, black));
   }
 };
@@ -67,7 +69,7 @@ struct OrK : PrefetchesTransparentRows {
   static constexpr bool kKeepsAtZero = true;
   explicit OrK(const RowParams&) {}
   template <class W>
-  W operator()(W s, W d) const {
+  [[gnu::always_inline]] W operator()(W s, W d) const {
     return or8(s, d);
   }
 };
@@ -78,7 +80,7 @@ struct NotK : PrefetchesTransparentRows {
   static constexpr bool kKeepsAtZero = false;
   explicit NotK(const RowParams&) {}
   template <class W>
-  W operator()(W s, W) const {
+  [[gnu::always_inline]] W operator()(W s, W) const {
     return xor8(s, ones<W>());
   }
 };
@@ -103,7 +105,7 @@ struct ScreenK : PrefetchesPastCaches {
   V rate, c256;
   explicit ScreenK(const RowParams& p) : rate(splat16(p.value)), c256(splat16(256)) {}
   template <class W>
-  W operator()(W s, W d) const {
+  [[gnu::always_inline]] W operator()(W s, W d) const {
     const W r = narrow<W>(rate), c = narrow<W>(c256);
     const W lo = mullo16(sub16(c, scaled_lo(s, r)), lo8(d, ones<W>()));
     const W hi = mullo16(sub16(c, scaled_hi(s, r)), hi8(d, ones<W>()));
@@ -118,7 +120,7 @@ struct ScreenFullK : PrefetchesPastCaches {
   V c256;
   explicit ScreenFullK(const RowParams&) : c256(splat16(256)) {}
   template <class W>
-  W operator()(W s, W d) const {
+  [[gnu::always_inline]] W operator()(W s, W d) const {
     const W c = narrow<W>(c256);
     const W lo = mullo16(sub16(c, lo8(s, zero<W>())), lo8(d, ones<W>()));
     const W hi = mullo16(sub16(c, hi8(s, zero<W>())), hi8(d, ones<W>()));
@@ -133,7 +135,7 @@ struct AddK : PrefetchesPastCaches {
   V rate;
   explicit AddK(const RowParams& p) : rate(splat16(p.value)) {}
   template <class W>
-  W operator()(W s, W d) const {
+  [[gnu::always_inline]] W operator()(W s, W d) const {
     const W r = narrow<W>(rate);
     return adds8(pack(scaled_lo(s, r), scaled_hi(s, r)), d);
   }
@@ -145,7 +147,7 @@ struct AddFullK : PrefetchesTransparentRows {
   static constexpr bool kKeepsAtZero = true;
   explicit AddFullK(const RowParams&) {}
   template <class W>
-  W operator()(W s, W d) const {
+  [[gnu::always_inline]] W operator()(W s, W d) const {
     return adds8(s, d);
   }
 };
@@ -158,7 +160,7 @@ struct AlphaK : PrefetchesPastCaches {
   V rate, inv;
   explicit AlphaK(const RowParams& p) : rate(splat16(p.value)), inv(splat16(256 - p.value)) {}
   template <class W>
-  W operator()(W s, W d) const {
+  [[gnu::always_inline]] W operator()(W s, W d) const {
     const W r = narrow<W>(rate), ir = narrow<W>(inv), z = zero<W>();
     const W lo = add16(mullo16(lo8(s, z), r), mullo16(lo8(d, z), ir));
     const W hi = add16(mullo16(hi8(s, z), r), mullo16(hi8(d, z), ir));
@@ -175,7 +177,7 @@ struct BrightenK : PrefetchesTransparentRows {
   V amount;
   explicit BrightenK(const RowParams& p) : amount(splat8(p.value)) {}
   template <class W>
-  W operator()(W s, W) const {
+  [[gnu::always_inline]] W operator()(W s, W) const {
     return adds8(s, narrow<W>(amount));
   }
 };
@@ -186,7 +188,7 @@ struct DarkenK : PrefetchesTransparentRows {
   V amount;
   explicit DarkenK(const RowParams& p) : amount(splat8(-p.value)) {}
   template <class W>
-  W operator()(W s, W) const {
+  [[gnu::always_inline]] W operator()(W s, W) const {
     return subs8(s, narrow<W>(amount));
   }
 };
@@ -198,7 +200,7 @@ struct MultiplyK : PrefetchesTransparentRows {
   static constexpr bool kKeepsAtZero = false;
   explicit MultiplyK(const RowParams&) {}
   template <class W>
-  W operator()(W s, W d) const {
+  [[gnu::always_inline]] W operator()(W s, W d) const {
     const W z = zero<W>();
     const W lo = mullo16(lo8(s, z), lo8(d, z));
     const W hi = mullo16(hi8(s, z), hi8(d, z));
