@@ -18,10 +18,10 @@
 // (memory_tuning.h), by level and variant, through the base it derives
 // from. With the rows rising in memory, as the driver walks them, the
 // hardware prefetchers keep up with the byte-wise kernels' opaque rows and
-// with the multiply's, which measured 8 to 20 percent slower with prefetches;
-// every transparent row, and the opaque rows of the screen, alpha and
-// additive blends, measured 8 to 70 percent faster with them
-// (docs/performance.md). Measured at AVX2 only; the other levels follow it.
+// with the multiply's, which measured 8 to 28 percent slower with prefetches
+// on two machines; every transparent row, and the opaque rows of the
+// screen, alpha and additive blends, measured faster with them, or even, on
+// both (docs/performance.md). Measured at AVX2 only; the other levels follow.
 // kLearntRunCost, where a kernel has one: what a run of black units that the
 // row before had too costs its skipping rows, in units of its work
 // (skip_choice.h); nothing unless said. The byte-wise kernels' work (the
