@@ -8,24 +8,16 @@
 #include "copy/simd/row_table.h"
 #include "copy/simd/skip_choice.h"
 #include "copy/window.h"
+#include "copy/window_shape.h"
 #include "frame/module_state.h"
 
 namespace vk::copy {
 
-inline bool byte_ranges_intersect(const uint8_t* a, const uint8_t* b, size_t n) {
-  const auto pa = reinterpret_cast<uintptr_t>(a), pb = reinterpret_cast<uintptr_t>(b);
-  return pa < pb + n && pb < pa + n;
-}
-
-// Whether any source byte of the window lies among its destination bytes:
-// the spans from the bottom row's first byte to the top row's last byte.
-inline bool window_spans_intersect(const CopyWindow& w) {
-  const size_t bytes = w.pixels * 3;
-  const auto s_top = reinterpret_cast<uintptr_t>(w.src_top);
-  const auto d_top = reinterpret_cast<uintptr_t>(w.dst_top);
-  const uintptr_t s_lo = s_top - (w.row_count - 1) * static_cast<uintptr_t>(w.src_stride);
-  const uintptr_t d_lo = d_top - (w.row_count - 1) * static_cast<uintptr_t>(w.dst_stride);
-  return s_lo < d_top + bytes && d_lo < s_top + bytes;
+// Whether a row reads what it has just written: its destination starts
+// after its source, within the row's n bytes.
+inline bool reads_own_writes(const uint8_t* src, const uint8_t* dst, size_t n) {
+  const auto s = reinterpret_cast<uintptr_t>(src), d = reinterpret_cast<uintptr_t>(dst);
+  return d > s && d < s + n;
 }
 
 // The window with its rows in the order in which they rise in memory in both
@@ -50,47 +42,57 @@ inline CopyWindow rising_in_memory(const CopyWindow& w) {
   return r;
 }
 
-// Rows go from the window's top row downwards, in that order. A row whose
-// source and destination bytes intersect takes the exact scalar row; any
-// other may take the fast rows, whose tail the scalar row finishes.
-//
-// When no source byte of the window is a destination byte, no row reads what
-// another writes, so the order is free: the rows rise in memory, the fast
-// rows take the whole window in one call and the tails follow.
+// Rows go from the window's top row downwards, in that order, unless the
+// window's shape leaves their order free. A window apart from its source,
+// in place, or moved left within its rows goes to the fast rows in one call,
+// its rows rising in memory; in place, an operation that gives each pixel
+// back unchanged is done at once. A window moved right within its rows takes
+// the exact scalar rows. Any other goes a row at a time, each row fast but
+// where it reads what it writes.
 template <class Op>
 void run_rows(const CopyWindow& w, Variant variant, const RowParams& params,
               const simd::RowTable& table) {
   const RowFn scalar = variant == Variant::kOpaque ? &Op::row_opaque : &Op::row_transparent;
-  const simd::FastWindow& fast = table.get(Op::kId, variant);
-  const size_t bytes = w.pixels * 3;
-  const size_t fast_pixels = fast.fn ? w.pixels - w.pixels % fast.block : 0;
-  const size_t tail = w.pixels - fast_pixels, fast_bytes = fast_pixels * 3;
-  if (fast_pixels != 0 && !window_spans_intersect(w)) {
-    const CopyWindow r = rising_in_memory(w);
-    const uint8_t* s = r.src_top;
-    uint8_t* d = r.dst_top;
-    fast.fn(s, d, fast_pixels, r.row_count, r.src_stride, r.dst_stride, params);
-    if (tail == 0) return;
-    for (size_t k = 0; k < r.row_count; ++k, s -= r.src_stride, d -= r.dst_stride) {
-      scalar(s + fast_bytes, d + fast_bytes, tail, params);
+  const WindowFn fast = table.get(Op::kId, variant).fn;
+  const uint8_t* s = w.src_top;
+  uint8_t* d = w.dst_top;
+  if (fast == nullptr) {
+    for (size_t k = 0; k < w.row_count; ++k, s -= w.src_stride, d -= w.dst_stride) {
+      scalar(s, d, w.pixels, params);
     }
     return;
   }
-  const uint8_t* s = w.src_top;
-  uint8_t* d = w.dst_top;
-  // One row a call, each row's tail before the next row; the transparent
-  // rows' skip choice goes from call to call as within one window, and each
-  // call's strides say where the next row lies, so that it can fetch it.
-  simd::SkipState skip = simd::start_window(fast_bytes * w.row_count);
+  switch (window_shape(w)) {
+    case WindowShape::kInPlace:
+      if (Op::kUnchangedInPlace) return;
+      [[fallthrough]];
+    case WindowShape::kApart:
+    case WindowShape::kLeftInRows: {
+      const CopyWindow r = rising_in_memory(w);
+      fast(r.src_top, r.dst_top, r.pixels, r.row_count, r.src_stride, r.dst_stride, params);
+      return;
+    }
+    case WindowShape::kRightInRows:
+      for (size_t k = 0; k < w.row_count; ++k, s -= w.src_stride, d -= w.dst_stride) {
+        scalar(s, d, w.pixels, params);
+      }
+      return;
+    case WindowShape::kAcrossRows:
+      break;
+  }
+  // One row a call; the transparent rows' skip choice goes from call to call
+  // as within one window, and each call's strides say where the next row
+  // lies, so that it can fetch it.
+  const size_t bytes = w.pixels * 3;
+  simd::SkipState skip = simd::start_window(bytes * w.row_count);
   RowParams row_params = params;
   row_params.skip = &skip;
   for (size_t k = 0; k < w.row_count; ++k, s -= w.src_stride, d -= w.dst_stride) {
-    if (fast_pixels == 0 || byte_ranges_intersect(s, d, bytes)) {
+    if (reads_own_writes(s, d, bytes)) {
       scalar(s, d, w.pixels, params);
-      continue;
+    } else {
+      fast(s, d, w.pixels, 1, w.src_stride, w.dst_stride, row_params);
     }
-    fast.fn(s, d, fast_pixels, 1, w.src_stride, w.dst_stride, row_params);
-    if (tail != 0) scalar(s + fast_bytes, d + fast_bytes, tail, params);
   }
 }
 

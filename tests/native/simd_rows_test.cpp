@@ -250,7 +250,6 @@ TEST_P(SimdKernels, EveryBytePairAtBoundaryArgumentsMatchesTheScalarRow) {
             continue;
           }
           ASSERT_NE(fast.fn, nullptr) << op.name << " " << variant_name(v);
-          ASSERT_EQ(pixels % fast.block, 0u);
           std::vector<uint8_t> want = dst, got = dst;
           op.scalar[static_cast<int>(v)](src.data(), want.data(), pixels, pr.params);
           fast.fn(src.data(), got.data(), pixels, 1, 0, 0, pr.params);
@@ -991,7 +990,7 @@ void recording_window(const uint8_t* src, uint8_t* dst, size_t, size_t rows, ptr
 TEST(SimdDriver, DisjointWindowsRiseInMemoryAndOthersGoTopRowFirst) {
   RowTable recording;
   recording.rows[static_cast<int>(OpId::kPlain)][static_cast<int>(Variant::kOpaque)] = {
-      recording_window, 1};
+      recording_window};
   const OpCase& plain = op_cases()[0];
   // Four rows just past the sprite limit.
   const size_t pixels = simd::kSpriteBytes / 12 + 1;

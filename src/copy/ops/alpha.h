@@ -9,6 +9,8 @@ namespace vk::copy::ops {
 
 struct Alpha : PerByteOp<Alpha> {
   static constexpr OpId kId = OpId::kAlpha;
+  // (s * rate + s * (256 - rate)) >> 8 = s.
+  static constexpr bool kUnchangedInPlace = true;
 
   static constexpr bool refuses(int32_t rate) { return rate == 0; }
   static constexpr Gate gate(int32_t rate) {

@@ -8,11 +8,13 @@ namespace vk::copy::ops {
 
 struct And : PerByteOp<And> {
   static constexpr OpId kId = OpId::kAnd;
+  static constexpr bool kUnchangedInPlace = true;
   static uint8_t byte(int s, int d, const RowParams&) { return static_cast<uint8_t>(d & s); }
 };
 
 struct Or : PerByteOp<Or> {
   static constexpr OpId kId = OpId::kOr;
+  static constexpr bool kUnchangedInPlace = true;
   static constexpr bool kReadsCopyMode = false;
   static uint8_t byte(int s, int d, const RowParams&) { return static_cast<uint8_t>(d | s); }
 };

@@ -27,6 +27,9 @@ enum class Gate {
 struct OpDefaults {
   static constexpr EntryCheck kEntryCheck = EntryCheck::kSourceCursor;
   static constexpr bool kReadsCopyMode = true;
+  // Whether the operation gives every pixel back unchanged when its source
+  // is its destination (s op s = s), in both variants.
+  static constexpr bool kUnchangedInPlace = false;
   // An extra failing condition of the entry check.
   static constexpr bool refuses(int32_t) { return false; }
   static constexpr Gate gate(int32_t) { return Gate::kProceed; }

@@ -10,6 +10,7 @@ namespace vk::copy::ops {
 
 struct Plain : OpDefaults {
   static constexpr OpId kId = OpId::kPlain;
+  static constexpr bool kUnchangedInPlace = true;
 
   static uint8_t byte(int s, int, const RowParams&) { return static_cast<uint8_t>(s); }
 

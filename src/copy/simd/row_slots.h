@@ -9,11 +9,9 @@
 
 namespace vk::copy::simd {
 
-// A fast window function works windows of rows of whole blocks of `block`
-// pixels; the driver finishes each row's tail with the operation's scalar row.
+// A fast window function: rows of any width.
 struct FastWindow {
   WindowFn fn = nullptr;
-  size_t block = 1;
 };
 
 // Which transparent rows a table holds. The module runs kChoosing: each row

@@ -126,6 +126,7 @@ V black_pixels(V packed, int k) {
 }
 
 struct BlackMask {
+  static constexpr bool kReadsAround = false;  // the constructors load all they need
   // Two blocks, 32 pixels: one byte a pixel, pixels 0..15 | 16..31.
   template <bool kHead, bool kEnd>
   struct Step {

@@ -31,12 +31,28 @@
 //                             and rest() the V16 vector's after it
 //
 // A step is three V vectors, sizeof(V) pixels: one 48-byte block of 16
-// pixels with 16-byte vectors, two with 32-byte ones. A row is a whole
-// number of blocks: steps, then at most one lone block, V then V16. Blocks
-// start on pixel boundaries.
+// pixels with 16-byte vectors, two with 32-byte ones. Every row has one
+// shape at every level: whole steps, then, where its width is not a whole
+// number of steps, one partial step, worked by the same vector code:
+//   - opaque rows, whose kernels work each byte on its own, end on the
+//     row's last vector, which ends on its last byte and may overlap the
+//     vector before it; rows shorter than a vector take two 16-, 8- or
+//     4-byte pieces from either end, or one 3-byte pixel;
+//   - transparent rows, whose black mask needs whole pixels, end on the
+//     step that ends on the row's last byte (or, where a step is two blocks
+//     and the rest fits in one, that block); a row shorter than a step is
+//     two overlapping blocks where a step is two blocks, and one block
+//     worked in a small buffer on the stack where it is shorter than a
+//     block, with only the row's bytes moved in and out.
+// No byte outside the row is read or written.
 //
-// Rows get only disjoint source and destination bytes, so the order of loads
-// and stores within a row is free, and a transparent row may load a
+// Rows get source and destination bytes that are disjoint, the same bytes
+// (in place), or the destination before the source within one row (a move
+// to the left). Working forward, every step loads all of its inputs before
+// its first store, and a row's closing piece, which overlaps what comes
+// before it, is worked from loads taken before those bytes are stored: so
+// no load reads a byte that the row has already written, and the bytes are
+// those of the rows between separate buffers. A transparent row may load a
 // destination byte and store it back unchanged.
 
 namespace {
@@ -45,7 +61,9 @@ namespace {
 
 constexpr size_t kStepBytes = 3 * sizeof(V);
 constexpr size_t kStepPixels = sizeof(V);
+constexpr size_t kBlockBytes = 3 * kBlockPixels;
 constexpr bool kStepIsTwoBlocks = kStepPixels == 2 * kBlockPixels;
+static_assert(kStepPixels == kBlockPixels || kStepIsTwoBlocks);
 
 // The cache lines of both buffers kPrefetchAhead bytes on from a step.
 [[gnu::always_inline]] inline void prefetch_step(const uint8_t* src, const uint8_t* dst) {
@@ -67,25 +85,53 @@ template <class K>
   store(dst + 2 * w, k(s2, d2));
 }
 
-// A lone block ending the row, where a step is two blocks: V, then V16.
+// A row shorter than a vector: a piece from either end, the second
+// overlapping the first, both worked before either is stored.
 template <class K>
-[[gnu::always_inline]] inline void opaque_block(const K& k, const uint8_t* src, uint8_t* dst) {
-  constexpr size_t w = sizeof(V);
-  store(dst, k(load<V>(src), load<V>(dst)));
-  store(dst + w, k(load<V16>(src + w), load<V16>(dst + w)));
+[[gnu::always_inline]] inline void opaque_short(const K& k, const uint8_t* src, uint8_t* dst,
+                                                size_t n) {
+  if constexpr (sizeof(V) > 16) {
+    if (n >= 16) {
+      const V16 a = k(load<V16>(src), load<V16>(dst));
+      const V16 b = k(load<V16>(src + n - 16), load<V16>(dst + n - 16));
+      store(dst, a);
+      store(dst + n - 16, b);
+      return;
+    }
+  }
+  auto pieces = [&]<int N>() {
+    const V16 a = k(load_low<N>(src), load_low<N>(dst));
+    const V16 b = k(load_low<N>(src + n - N), load_low<N>(dst + n - N));
+    store_low<N>(dst, a);
+    store_low<N>(dst + n - N, b);
+  };
+  if (n >= 8) {
+    pieces.template operator()<8>();
+  } else if (n >= 4) {
+    pieces.template operator()<4>();
+  } else if (n == 3) {
+    store_low<3>(dst, k(load_low<3>(src), load_low<3>(dst)));
+  }
 }
 
+// Steps, then whole vectors, then the row's last vector, which ends on its
+// last byte: worked before the row's first store, since it may overlap the
+// vector before it.
 template <bool kFar, class K>
 void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
+  constexpr size_t w = sizeof(V);
   const size_t n = pixels * 3;
+  if (n < w) return opaque_short(k, src, dst, n);
+  const bool ragged = n % w != 0;
+  V last = zero<V>();
+  if (ragged) last = k(load<V>(src + n - w), load<V>(dst + n - w));
   size_t i = 0;
   for (; i + kStepBytes <= n; i += kStepBytes) {
     if constexpr (kFar) prefetch_step(src + i, dst + i);
     opaque_step(k, src + i, dst + i);
   }
-  if constexpr (kStepIsTwoBlocks) {
-    if (i < n) opaque_block(k, src + i, dst + i);
-  }
+  for (; i + w <= n; i += w) store(dst + i, k(load<V>(src + i), load<V>(dst + i)));
+  if (ragged) store(dst + n - w, last);
 }
 
 // ---- Transparent rows.
@@ -132,8 +178,20 @@ template <class K, bool kHead, bool kEnd, bool kCount = false, class M = BlackMa
     store(dst + w, k(s1, d1));
     store(dst + 2 * w, k(s2, d2));
     return kCount ? or8(or8(s0, s1), s2) : zero<V>();
+  } else if constexpr (M::kReadsAround) {
+    // Every mask before the first store, which would change the bytes the
+    // next vector's mask reads.
+    const typename M::template Step<kHead, kEnd> black(src);
+    const V s0 = load<V>(src), s1 = load<V>(src + w), s2 = load<V>(src + 2 * w);
+    const V m0 = black.template get<0>(s0), m1 = black.template get<1>(s1),
+            m2 = black.template get<2>(s2);
+    store(dst, visible(k, s0, load<V>(dst), m0));
+    store(dst + w, visible(k, s1, load<V>(dst + w), m1));
+    store(dst + 2 * w, visible(k, s2, load<V>(dst + 2 * w), m2));
+    return kCount ? or8(or8(s0, s1), s2) : zero<V>();
   } else {
-    // Each source vector just before its use, so that few stay live.
+    // The mask loaded whole; each source vector just before its use, so
+    // that few stay live. No store touches a byte a later load reads.
     const typename M::template Step<kHead, kEnd> black(src);
     const V s0 = load<V>(src);
     store(dst, visible(k, s0, load<V>(dst), black.template get<0>(s0)));
@@ -145,25 +203,126 @@ template <class K, bool kHead, bool kEnd, bool kCount = false, class M = BlackMa
   }
 }
 
-// A lone block ending the row, where a step is two blocks.
-template <class K, bool kHead, class M = BlackMask>
-[[gnu::always_inline]] inline void transparent_block(const K& k, const uint8_t* src, uint8_t* dst) {
+// ---- The pieces that close a transparent row: worked from loads alone,
+// stored later by put().
+
+// A step's new bytes.
+struct StepOut {
+  V r0, r1, r2;
+};
+// A block's, where a step is two blocks.
+struct BlockOut {
+  V first;
+  V16 rest;
+};
+[[gnu::always_inline]] inline void put(uint8_t* dst, const StepOut& o) {
+  store(dst, o.r0);
+  store(dst + sizeof(V), o.r1);
+  store(dst + 2 * sizeof(V), o.r2);
+}
+[[gnu::always_inline]] inline void put(uint8_t* dst, const BlockOut& o) {
+  store(dst, o.first);
+  store(dst + sizeof(V), o.rest);
+}
+
+// The step at src; it reads nothing outside itself.
+template <class K, class M = BlackMask>
+[[gnu::always_inline]] inline StepOut step_out(const K& k, const uint8_t* src, const uint8_t* dst) {
+  constexpr size_t w = sizeof(V);
+  const V s0 = load<V>(src), s1 = load<V>(src + w), s2 = load<V>(src + 2 * w);
+  const V d0 = load<V>(dst), d1 = load<V>(dst + w), d2 = load<V>(dst + 2 * w);
   if constexpr (K::kKeepsAtZero) {
-    opaque_block(k, src, dst);
+    return {k(s0, d0), k(s1, d1), k(s2, d2)};
+  } else {
+    const typename M::template Step<true, true> black(src);
+    return {visible(k, s0, d0, black.template get<0>(s0)),
+            visible(k, s1, d1, black.template get<1>(s1)),
+            visible(k, s2, d2, black.template get<2>(s2))};
+  }
+}
+
+// The block (16 pixels) at src, which is the step where a step is one
+// block; it reads nothing outside itself.
+template <class K, class M = BlackMask>
+[[gnu::always_inline]] inline auto block_out(const K& k, const uint8_t* src, const uint8_t* dst) {
+  if constexpr (!kStepIsTwoBlocks) {
+    return step_out(k, src, dst);
   } else {
     constexpr size_t w = sizeof(V);
-    const typename M::template Block<kHead> black(src);
-    store(dst, visible(k, load<V>(src), load<V>(dst), black.first()));
-    store(dst + w, visible(k, load<V16>(src + w), load<V16>(dst + w), black.rest()));
+    const V s0 = load<V>(src), d0 = load<V>(dst);
+    const V16 s1 = load<V16>(src + w), d1 = load<V16>(dst + w);
+    if constexpr (K::kKeepsAtZero) {
+      return BlockOut{k(s0, d0), k(s1, d1)};
+    } else {
+      const typename M::template Block<true> black(src);
+      return BlockOut{visible(k, s0, d0, black.first()), visible(k, s1, d1, black.rest())};
+    }
   }
+}
+
+// Moves n < 48 bytes, and only those, from `from` to `to`, which do not
+// overlap: pieces from either end, all loaded before any is stored.
+[[gnu::always_inline]] inline void copy_short(const uint8_t* from, uint8_t* to, size_t n) {
+  if (n >= 32) {
+    const V16 a = load<V16>(from), b = load<V16>(from + 16), c = load<V16>(from + n - 16);
+    store(to, a);
+    store(to + 16, b);
+    store(to + n - 16, c);
+  } else if (n >= 16) {
+    const V16 a = load<V16>(from), c = load<V16>(from + n - 16);
+    store(to, a);
+    store(to + n - 16, c);
+  } else if (n >= 8) {
+    const V16 a = load_low<8>(from), c = load_low<8>(from + n - 8);
+    store_low<8>(to, a);
+    store_low<8>(to + n - 8, c);
+  } else if (n >= 4) {
+    const V16 a = load_low<4>(from), c = load_low<4>(from + n - 4);
+    store_low<4>(to, a);
+    store_low<4>(to + n - 4, c);
+  } else if (n == 3) {
+    store_low<3>(to, load_low<3>(from));
+  }
+}
+
+// A row shorter than a block, worked as a block in a buffer on the stack:
+// its bytes moved in, the block worked there, its bytes moved back. Source
+// and destination are both read before anything is written.
+template <class K>
+[[gnu::always_inline]] inline void buffered_block(const K& k, const uint8_t* src, uint8_t* dst,
+                                                  size_t n) {
+  alignas(32) uint8_t s[kBlockBytes] = {}, d[kBlockBytes] = {};
+  copy_short(src, s, n);
+  copy_short(dst, d, n);
+  put(d, block_out(k, s, d));
+  copy_short(d, dst, n);
+}
+
+// A row shorter than a step: two blocks from either end, overlapping, both
+// worked before either is stored, or a buffered block.
+template <class K>
+[[gnu::always_inline]] inline void short_transparent_row(const K& k, const uint8_t* src,
+                                                         uint8_t* dst, size_t pixels) {
+  const size_t n = 3 * pixels;
+  if constexpr (kStepIsTwoBlocks) {
+    if (pixels >= kBlockPixels) {
+      const BlockOut a = block_out(k, src, dst);
+      const BlockOut b = block_out(k, src + n - kBlockBytes, dst + n - kBlockBytes);
+      put(dst, a);
+      put(dst + n - kBlockBytes, b);
+      return;
+    }
+  }
+  buffered_block(k, src, dst, n);
 }
 
 // A transparent row is seen as units (see skip_choice.h): its first step,
 // the middle steps kUnitSteps at a time, the steps left over before the last
-// one by one, and its last step; a lone block is not a unit. transparent_row
-// walks that shape once for every kind of row; the walk says what is done
-// with each step and each unit. Finer tests than a unit would mispredict more
-// often on pictures with short black runs than they save.
+// one by one, and its last step; the piece that closes a row is not a unit.
+// transparent_row walks that shape once for every kind of row; the walk
+// says what is done with each step and each unit. Finer tests than a unit
+// would mispredict more often on pictures with short black runs than they
+// save.
 constexpr size_t kUnitSteps = kUnitPixels / kStepPixels;
 constexpr size_t kUnitBytes = kUnitSteps * kStepBytes;
 static_assert(kUnitSteps * kStepPixels == kUnitPixels);
@@ -176,21 +335,36 @@ template <bool kFar>
   }
 }
 
-template <class Walk, class K>
-[[gnu::always_inline]] inline void transparent_row(Walk& walk, const K& k, const uint8_t* src,
-                                                   uint8_t* dst, size_t pixels) {
-  const size_t steps = pixels / kStepPixels;
-  const bool block = kStepIsTwoBlocks && pixels % kStepPixels != 0;
+// The row's last whole step at src and the `rest` < kStepPixels pixels
+// after it. They are closed by the step that ends on the row's last byte,
+// or, where a step is two blocks and the rest fits in one, by that block:
+// it overlaps the last whole step, so it is worked before that step's
+// stores and stored after them.
+template <bool kHead, class Walk, class K>
+[[gnu::always_inline]] inline void last_step(Walk& walk, const K& k, const uint8_t* src,
+                                             uint8_t* dst, size_t rest) {
+  if (rest == 0) return walk.template step<kHead, true>(k, src, dst);
+  const uint8_t* src_end = src + kStepBytes + 3 * rest;
+  uint8_t* dst_end = dst + kStepBytes + 3 * rest;
   if constexpr (kStepIsTwoBlocks) {
-    if (steps == 0) {
-      transparent_block<K, true>(k, src, dst);
+    if (rest <= kBlockPixels) {
+      const BlockOut piece = block_out(k, src_end - kBlockBytes, dst_end - kBlockBytes);
+      walk.template step<kHead, false>(k, src, dst);
+      put(dst_end - kBlockBytes, piece);
       return;
     }
   }
-  if (steps == 1 && !block) {
-    walk.template step<true, true>(k, src, dst);
-    return;
-  }
+  const StepOut piece = step_out(k, src_end - kStepBytes, dst_end - kStepBytes);
+  walk.template step<kHead, false>(k, src, dst);
+  put(dst_end - kStepBytes, piece);
+}
+
+template <class Walk, class K>
+[[gnu::always_inline]] inline void transparent_row(Walk& walk, const K& k, const uint8_t* src,
+                                                   uint8_t* dst, size_t pixels) {
+  if (pixels < kStepPixels) return short_transparent_row(k, src, dst, pixels);
+  const size_t steps = pixels / kStepPixels, rest = pixels % kStepPixels;
+  if (steps == 1) return last_step<true>(walk, k, src, dst, rest);
   walk.template step<true, false>(k, src, dst);
   // The middle units: steps 1 .. i - 1, i the first step after them.
   size_t i = walk.units(k, src, dst, steps);
@@ -198,18 +372,7 @@ template <class Walk, class K>
   for (; i + 1 < steps; ++i, src += kStepBytes, dst += kStepBytes) {
     walk.template step<false, false>(k, src, dst);
   }
-  if (i < steps) {
-    if (block) {
-      walk.template step<false, false>(k, src, dst);
-    } else {
-      walk.template step<false, true>(k, src, dst);
-    }
-    src += kStepBytes;
-    dst += kStepBytes;
-  }
-  if constexpr (kStepIsTwoBlocks) {
-    if (block) transparent_block<K, false>(k, src, dst);
-  }
+  last_step<false>(walk, k, src, dst, rest);
 }
 
 // Every step through its mask, without a branch on the picture; kCount: it
@@ -405,14 +568,14 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
 
 // ---- The plain copy's opaque rows.
 
-// Whole vectors from byte i on while they fit, four a step, then the last
-// vector of the row once more, ending on its last byte: the bytes it shares
-// with the one before are written twice, which is harmless since the source
-// is not the destination. kStream: streaming stores, dst + i aligned; the
-// last vector, which need not be, takes an ordinary store.
+// Whole vectors from byte i on while they fit, four a step, then `last`, the
+// row's last vector, ending on its last byte, loaded before the row's first
+// store: it may overlap the vector before it, whose bytes a move to the left
+// has changed by then. kStream: streaming stores, dst + i aligned; the last
+// vector, which need not be, takes an ordinary store.
 template <bool kStream>
 [[gnu::always_inline]] inline void copy_vectors(const uint8_t* src, uint8_t* dst, size_t i,
-                                                size_t n) {
+                                                size_t n, V last) {
   constexpr size_t w = sizeof(V);
   auto put = [](uint8_t* p, V v) {
     if constexpr (kStream) {
@@ -430,15 +593,15 @@ template <bool kStream>
     put(dst + i + 3 * w, e);
   }
   for (; i + w <= n; i += w) put(dst + i, load<V>(src + i));
-  if (i < n) store(dst + n - w, load<V>(src + n - w));
+  if (i < n) store(dst + n - w, last);
 }
 
 // Rows shorter than a vector move a 16-, 8- or 4-byte piece from each end,
-// or 3 bytes, the pieces overlapping as above.
+// or 3 bytes, the pieces overlapping, both loaded before either is stored.
 void copy_row(const uint8_t* src, uint8_t* dst, size_t n) {
   constexpr size_t w = sizeof(V);
   if (n >= w) {
-    copy_vectors<false>(src, dst, 0, n);
+    copy_vectors<false>(src, dst, 0, n, load<V>(src + n - w));
   } else if (w > 16 && n >= 16) {
     const V16 a = load<V16>(src), b = load<V16>(src + n - 16);
     store(dst, a);
@@ -460,12 +623,14 @@ void copy_row(const uint8_t* src, uint8_t* dst, size_t n) {
   }
 }
 
-// For windows of kStreamBytes and more, n >= 256: the first vector as it is,
-// then streaming stores from dst's first vector boundary on.
+// For windows of kStreamBytes and more, n >= 256: the bytes up to dst's
+// first vector boundary as a short row, then streaming stores from there.
 void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
   constexpr size_t w = sizeof(V);
-  store(dst, load<V>(src));
-  copy_vectors<true>(src, dst, w - (reinterpret_cast<uintptr_t>(dst) & (w - 1)), n);
+  const V last = load<V>(src + n - w);
+  const size_t head = w - (reinterpret_cast<uintptr_t>(dst) & (w - 1));
+  copy_row(src, dst, head);
+  copy_vectors<true>(src, dst, head, n, last);
 }
 
 // ---- Windows.
@@ -539,24 +704,21 @@ constexpr bool brightens(const RowParams& p) { return p.value >= 0; }
 // read the copy mode, so they have opaque rows only.
 template <TransparentRows kRows>
 void fill(RowSlots& slots) {
-  auto put = [&](OpId op, FastWindow opaque, WindowFn transparent) {
-    slots[static_cast<int>(op)][static_cast<int>(Variant::kOpaque)] = opaque;
-    slots[static_cast<int>(op)][static_cast<int>(Variant::kTransparent)] = {
-        transparent, transparent ? kBlockPixels : 1};
+  auto put = [&](OpId op, WindowFn opaque, WindowFn transparent) {
+    slots[static_cast<int>(op)][static_cast<int>(Variant::kOpaque)] = {opaque};
+    slots[static_cast<int>(op)][static_cast<int>(Variant::kTransparent)] = {transparent};
   };
-  auto blocks = [](WindowFn fn) { return FastWindow{fn, kBlockPixels}; };
-  // The opaque plain copy's rows are block copies: rows of any length.
-  put(OpId::kPlain, FastWindow{plain_opaque_window, 1}, window<true, PlainK, kRows>);
-  put(OpId::kScreen, blocks(picked_window<false, ScreenFullK, ScreenK, full_rate>),
+  put(OpId::kPlain, plain_opaque_window, window<true, PlainK, kRows>);
+  put(OpId::kScreen, picked_window<false, ScreenFullK, ScreenK, full_rate>,
       picked_window<true, ScreenFullK, ScreenK, full_rate, kRows>);
-  put(OpId::kAdd, blocks(picked_window<false, AddFullK, AddK, full_rate>), nullptr);
-  put(OpId::kAlpha, blocks(window<false, AlphaK>), window<true, AlphaK, kRows>);
-  put(OpId::kBrightness, blocks(picked_window<false, BrightenK, DarkenK, brightens>),
+  put(OpId::kAdd, picked_window<false, AddFullK, AddK, full_rate>, nullptr);
+  put(OpId::kAlpha, window<false, AlphaK>, window<true, AlphaK, kRows>);
+  put(OpId::kBrightness, picked_window<false, BrightenK, DarkenK, brightens>,
       picked_window<true, BrightenK, DarkenK, brightens, kRows>);
-  put(OpId::kMultiply, blocks(window<false, MultiplyK>), window<true, MultiplyK, kRows>);
-  put(OpId::kAnd, blocks(window<false, AndK>), window<true, AndK, kRows>);
-  put(OpId::kOr, blocks(window<false, OrK>), nullptr);
-  put(OpId::kNot, blocks(window<false, NotK>), window<true, NotK, kRows>);
+  put(OpId::kMultiply, window<false, MultiplyK>, window<true, MultiplyK, kRows>);
+  put(OpId::kAnd, window<false, AndK>, window<true, AndK, kRows>);
+  put(OpId::kOr, window<false, OrK>, nullptr);
+  put(OpId::kNot, window<false, NotK>, window<true, NotK, kRows>);
 }
 
 }  // namespace

@@ -48,6 +48,10 @@ V mask(const uint8_t* m) { return _mm_load_si128(reinterpret_cast<const V*>(m));
 // off, so the row's first vector takes them as a byte shift of itself, and
 // its last vector likewise.
 struct BlackMask {
+  // get<J>() loads bytes of the vectors either side of J, so every mask of
+  // a step is taken before the step's first store: in place, that store
+  // changes the bytes the next vector's mask would read.
+  static constexpr bool kReadsAround = true;
   template <bool kHead, bool kEnd>
   struct Step {
     const uint8_t* src;

@@ -37,6 +37,7 @@ V shuffle(V v, const int8_t* indices) {
 // positive word and byte); one compare marks them and a shuffle spreads each
 // pixel's mark over its three bytes.
 struct BlackMask {
+  static constexpr bool kReadsAround = false;  // the constructor loads all it needs
   template <bool, bool>
   struct Step {
     V pixels;  // 0xFF at the black pixels of the block, one byte a pixel

@@ -18,6 +18,27 @@ V128 load<V128>(const uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const V128*>(p));
 }
 void store(uint8_t* p, V128 v) { _mm_storeu_si128(reinterpret_cast<V128*>(p), v); }
+// The low N bytes of a vector, N = 8, 4 or 3, and nothing around them; the
+// bytes above them are 0 on loading.
+template <int N>
+V128 load_low(const uint8_t* p) {
+  if constexpr (N == 8) {
+    return _mm_loadl_epi64(reinterpret_cast<const V128*>(p));
+  } else {
+    uint32_t v = 0;
+    __builtin_memcpy(&v, p, N);
+    return _mm_cvtsi32_si128(static_cast<int>(v));
+  }
+}
+template <int N>
+void store_low(uint8_t* p, V128 v) {
+  if constexpr (N == 8) {
+    _mm_storel_epi64(reinterpret_cast<V128*>(p), v);
+  } else {
+    const auto x = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
+    __builtin_memcpy(p, &x, N);
+  }
+}
 [[maybe_unused]] void stream(uint8_t* p, V128 v) {
   _mm_stream_si128(reinterpret_cast<V128*>(p), v);
 }
