@@ -41,9 +41,9 @@
 //   - transparent rows, whose black mask needs whole pixels, end on the
 //     step that ends on the row's last byte (or, where a step is two blocks
 //     and the rest fits in one, that block); a row shorter than a step is
-//     two overlapping blocks where a step is two blocks, and one block
-//     worked in a small buffer on the stack where it is shorter than a
-//     block, with only the row's bytes moved in and out.
+//     two overlapping blocks where a step is two blocks, and where it is
+//     shorter than a block, its bytes gathered into a block's vectors,
+//     worked there and scattered back.
 // No byte outside the row is read or written.
 //
 // Rows get source and destination bytes that are disjoint, the same bytes
@@ -99,7 +99,7 @@ template <class K>
       return;
     }
   }
-  auto pieces = [&]<int N>() {
+  auto pieces = [&]<int N>() __attribute__((always_inline)) {
     const V16 a = k(load_low<N>(src), load_low<N>(dst));
     const V16 b = k(load_low<N>(src + n - N), load_low<N>(dst + n - N));
     store_low<N>(dst, a);
@@ -260,49 +260,40 @@ template <class K, class M = BlackMask>
   }
 }
 
-// Moves n < 48 bytes, and only those, from `from` to `to`, which do not
-// overlap: pieces from either end, all loaded before any is stored.
-[[gnu::always_inline]] inline void copy_short(const uint8_t* from, uint8_t* to, size_t n) {
-  if (n >= 32) {
-    const V16 a = load<V16>(from), b = load<V16>(from + 16), c = load<V16>(from + n - 16);
-    store(to, a);
-    store(to + 16, b);
-    store(to + n - 16, c);
-  } else if (n >= 16) {
-    const V16 a = load<V16>(from), c = load<V16>(from + n - 16);
-    store(to, a);
-    store(to + n - 16, c);
-  } else if (n >= 8) {
-    const V16 a = load_low<8>(from), c = load_low<8>(from + n - 8);
-    store_low<8>(to, a);
-    store_low<8>(to + n - 8, c);
-  } else if (n >= 4) {
-    const V16 a = load_low<4>(from), c = load_low<4>(from + n - 4);
-    store_low<4>(to, a);
-    store_low<4>(to + n - 4, c);
-  } else if (n == 3) {
-    store_low<3>(to, load_low<3>(from));
+// A row shorter than a block: its bytes gathered into a block's three
+// 16-byte vectors, 0 after them, worked there with the black mask taken by
+// shifts across the vectors, and the row's bytes scattered back. Source and
+// destination are both read before anything is written.
+template <int kVectors, class K>
+[[gnu::always_inline]] inline void short_block(const K& k, const uint8_t* src, uint8_t* dst,
+                                               size_t pixels) {
+  alignas(16) V16 s[3], d[3], r[3];
+  gather_short(src, pixels, s);
+  gather_short(dst, pixels, d);
+  if constexpr (K::kKeepsAtZero) {
+    for (int j = 0; j < kVectors; ++j) r[j] = k(s[j], d[j]);
+  } else {
+    const ShortMasks<kVectors> black(s);
+    for (int j = 0; j < kVectors; ++j) r[j] = visible(k, s[j], d[j], black.m[j]);
   }
+  scatter_short(dst, pixels, r);
 }
-
-// A row shorter than a block, worked as a block in a buffer on the stack:
-// its bytes moved in, the block worked there, its bytes moved back. Source
-// and destination are both read before anything is written.
+// Only the vectors that hold the row's bytes are worked.
 template <class K>
-[[gnu::always_inline]] inline void buffered_block(const K& k, const uint8_t* src, uint8_t* dst,
-                                                  size_t n) {
-  alignas(32) uint8_t s[kBlockBytes] = {}, d[kBlockBytes] = {};
-  copy_short(src, s, n);
-  copy_short(dst, d, n);
-  put(d, block_out(k, s, d));
-  copy_short(d, dst, n);
+[[gnu::always_inline]] inline void short_block(const K& k, const uint8_t* src, uint8_t* dst,
+                                               size_t pixels) {
+  if (pixels <= 5) return short_block<1>(k, src, dst, pixels);
+  if (pixels <= 10) return short_block<2>(k, src, dst, pixels);
+  short_block<3>(k, src, dst, pixels);
 }
 
 // A row shorter than a step: two blocks from either end, overlapping, both
-// worked before either is stored, or a buffered block.
+// worked before either is stored, or a short block. Walked rows call it out
+// of line, once for each kernel rather than in every kind of row; the
+// kernel by value (see RowAt).
 template <class K>
-[[gnu::always_inline]] inline void short_transparent_row(const K& k, const uint8_t* src,
-                                                         uint8_t* dst, size_t pixels) {
+[[gnu::always_inline]] inline void short_row(const K& k, const uint8_t* src, uint8_t* dst,
+                                             size_t pixels) {
   const size_t n = 3 * pixels;
   if constexpr (kStepIsTwoBlocks) {
     if (pixels >= kBlockPixels) {
@@ -313,7 +304,21 @@ template <class K>
       return;
     }
   }
-  buffered_block(k, src, dst, n);
+  short_block(k, src, dst, pixels);
+}
+template <class K>
+[[gnu::noinline]] void short_transparent_row(const K k, const uint8_t* src, uint8_t* dst,
+                                             size_t pixels) {
+  short_row(k, src, dst, pixels);
+}
+// A window of such rows, which have no units to skip.
+template <class K>
+[[gnu::noinline]] void short_transparent_rows(const K k, const uint8_t* src, uint8_t* dst,
+                                              size_t pixels, size_t rows, ptrdiff_t src_stride,
+                                              ptrdiff_t dst_stride) {
+  for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+    short_row(k, src, dst, pixels);
+  }
 }
 
 // A transparent row is seen as units (see skip_choice.h): its first step,
@@ -339,24 +344,36 @@ template <bool kFar>
 // after it. They are closed by the step that ends on the row's last byte,
 // or, where a step is two blocks and the rest fits in one, by that block:
 // it overlaps the last whole step, so it is worked before that step's
-// stores and stored after them.
+// stores and stored after them. The last whole step reads nothing after
+// itself (the rest may be shorter than what a step would read ahead).
 template <bool kHead, class Walk, class K>
 [[gnu::always_inline]] inline void last_step(Walk& walk, const K& k, const uint8_t* src,
                                              uint8_t* dst, size_t rest) {
   if (rest == 0) return walk.template step<kHead, true>(k, src, dst);
   const uint8_t* src_end = src + kStepBytes + 3 * rest;
   uint8_t* dst_end = dst + kStepBytes + 3 * rest;
+  // A walk that skips black steps skips a black piece too.
+  auto closes = [&](const uint8_t* at, auto all_black_at, auto work) __attribute__((always_inline)) {
+    if (Walk::kSkips && all_black_at()) return walk.template step<kHead, true>(k, src, dst);
+    const auto piece = work();
+    walk.template step<kHead, true>(k, src, dst);
+    put(dst_end - (src_end - at), piece);
+  };
   if constexpr (kStepIsTwoBlocks) {
     if (rest <= kBlockPixels) {
-      const BlockOut piece = block_out(k, src_end - kBlockBytes, dst_end - kBlockBytes);
-      walk.template step<kHead, false>(k, src, dst);
-      put(dst_end - kBlockBytes, piece);
-      return;
+      const uint8_t* at = src_end - kBlockBytes;
+      return closes(
+          at,
+          [&]() __attribute__((always_inline)) {
+            return is_zero(or8(load<V>(at), load<V>(at + kBlockBytes - sizeof(V))));
+          },
+          [&]() __attribute__((always_inline)) { return block_out(k, at, dst_end - kBlockBytes); });
     }
   }
-  const StepOut piece = step_out(k, src_end - kStepBytes, dst_end - kStepBytes);
-  walk.template step<kHead, false>(k, src, dst);
-  put(dst_end - kStepBytes, piece);
+  const uint8_t* at = src_end - kStepBytes;
+  closes(
+      at, [&]() __attribute__((always_inline)) { return all_black(at); },
+      [&]() __attribute__((always_inline)) { return step_out(k, at, dst_end - kStepBytes); });
 }
 
 template <class Walk, class K>
@@ -379,6 +396,7 @@ template <class Walk, class K>
 // also counts what it finds, without one.
 template <bool kFar, bool kCount>
 struct MaskEvery {
+  static constexpr bool kSkips = false;
   FindingsCounter count;
   template <bool kHead, bool kEnd, class K>
   [[gnu::always_inline]] void step(const K& k, const uint8_t* src, uint8_t* dst) {
@@ -410,6 +428,7 @@ struct MaskEvery {
 // long runs the branches mispredict about once at either end of a run.
 template <bool kFar>
 struct SkipBlack {
+  static constexpr bool kSkips = true;
   FindingsCounter count;
   template <bool kHead, bool kEnd, class K>
   [[gnu::always_inline]] void step(const K& k, const uint8_t* src, uint8_t* dst) {
@@ -541,6 +560,9 @@ template <bool kFar, class K>
 template <bool kFar, TransparentRows kRows, class K>
 void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                       ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
+  if (pixels < kStepPixels && p.report == nullptr) {
+    return short_transparent_rows(k, src, dst, pixels, rows, src_stride, dst_stride);
+  }
   if constexpr (kRows == TransparentRows::kBranchFree) {
     for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
       walk_row<MaskEvery<kFar, false>>(k, src, dst, pixels);

@@ -14,32 +14,6 @@ constexpr Level kLevel = Level::kSse2;
 // After the 16-byte primitives, which it builds on.
 #include "copy/simd/sse_level_inl.h"
 
-// Masks of the bytes of vector j of a block by their phase within the pixel:
-// byte i of vector j is byte 16j + i of the block, of phase
-// (16j + i) % 3 = (i + j) % 3.
-struct PhaseMasks {
-  alignas(16) uint8_t first[3][16];      // phase 0, a pixel's first byte
-  alignas(16) uint8_t last[3][16];       // phase 2
-  alignas(16) uint8_t not_first[3][16];  // phases 1 and 2
-  alignas(16) uint8_t not_last[3][16];   // phases 0 and 1
-};
-constexpr PhaseMasks make_phase_masks() {
-  PhaseMasks m{};
-  for (int j = 0; j < 3; ++j) {
-    for (int i = 0; i < 16; ++i) {
-      const int phase = (i + j) % 3;
-      m.first[j][i] = phase == 0 ? 0xFF : 0;
-      m.last[j][i] = phase == 2 ? 0xFF : 0;
-      m.not_first[j][i] = phase != 0 ? 0xFF : 0;
-      m.not_last[j][i] = phase != 2 ? 0xFF : 0;
-    }
-  }
-  return m;
-}
-constexpr PhaseMasks kPhase = make_phase_masks();
-
-V mask(const uint8_t* m) { return _mm_load_si128(reinterpret_cast<const V*>(m)); }
-
 // The step is one block. Each byte of vector J is ORed with the two other
 // bytes of its pixel: its next two (phase 0), the bytes either side (phase 1)
 // or its two before (phase 2), read as the block's bytes 16J + i - 2 .. + 2;
@@ -74,9 +48,7 @@ struct BlackMask {
         r1 = load<V>(p + 1);
         r2 = load<V>(p + 2);
       }
-      const V before = or8(and8(l1, mask(kPhase.not_first[J])), and8(l2, mask(kPhase.last[J])));
-      const V after = or8(and8(r1, mask(kPhase.not_last[J])), and8(r2, mask(kPhase.first[J])));
-      return _mm_cmpeq_epi8(or8(or8(before, after), s), zero<V>());
+      return black_bytes<J>(s, l1, l2, r1, r2);
     }
   };
 };
