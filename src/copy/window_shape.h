@@ -46,9 +46,10 @@ inline WindowShape window_shape(const CopyWindow& w) {
   const size_t bytes = w.pixels * 3;
   const auto offset = static_cast<ptrdiff_t>(reinterpret_cast<uintptr_t>(w.dst_top) -
                                              reinterpret_cast<uintptr_t>(w.src_top));
-  const size_t distance = offset < 0 ? 0 - static_cast<size_t>(offset) : static_cast<size_t>(offset);
-  const size_t stride = w.src_stride < 0 ? 0 - static_cast<size_t>(w.src_stride)
-                                         : static_cast<size_t>(w.src_stride);
+  const size_t distance =
+      offset < 0 ? 0 - static_cast<size_t>(offset) : static_cast<size_t>(offset);
+  const size_t stride =
+      w.src_stride < 0 ? 0 - static_cast<size_t>(w.src_stride) : static_cast<size_t>(w.src_stride);
   // Row k's destination starts `offset` bytes from its source, and
   // |offset + m * stride| bytes from row k + m's: with |offset| + bytes at
   // most a stride, that is at least `bytes` for every m other than 0.

@@ -25,7 +25,7 @@ enum class TransparentRows { kChoosing, kBranchFree };
 using RowSlots = FastWindow[kOpCount][2];
 
 // 16 pixels: 48 bytes, the smallest run of whole pixels that fills whole
-// 16-byte vectors. Every level's rows take whole blocks.
+// 16-byte vectors; where a step is two blocks, a row may close on one.
 inline constexpr size_t kBlockPixels = 16;
 
 }  // namespace vk::copy::simd

@@ -1,6 +1,6 @@
 #pragma once
-// The row functions the copy driver may use for rows whose source and
-// destination bytes do not overlap, chosen once for the CPU at load.
+// The fast row functions the copy driver may use (see rows.h for which
+// rows), chosen once for the CPU at load.
 
 #include "copy/simd/levels.h"
 #include "copy/simd/row_slots.h"

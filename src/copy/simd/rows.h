@@ -14,7 +14,8 @@ namespace vk::copy::simd {
 
 // Each level's rows, written into the slots of the operations they serve
 // (see rows_inl.h). Every fast row gives exactly its scalar row's bytes for
-// rows whose source bytes are disjoint from their destination bytes.
+// rows of any width whose source bytes are disjoint from their destination
+// bytes, are their destination bytes, or lie after them in the same row.
 namespace sse2 {
 void fill_rows(RowSlots& slots, TransparentRows t);
 }

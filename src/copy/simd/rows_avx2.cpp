@@ -1,5 +1,5 @@
 // AVX2 rows: 32-byte vectors, a step of two blocks, and 16-byte vectors for
-// a lone block ending a row. The only file compiled with -mavx2, reached
+// a block that closes a row. The only file compiled with -mavx2, reached
 // only through the row table when the CPU and the OS support AVX2.
 #include <immintrin.h>
 

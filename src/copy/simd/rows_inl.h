@@ -242,8 +242,9 @@ template <class K, class M = BlackMask>
 }
 
 // The block (16 pixels) at src, which is the step where a step is one
-// block; it reads nothing outside itself.
-template <class K, class M = BlackMask>
+// block; it reads nothing outside itself, or with kHead false, up to 4
+// bytes before itself.
+template <class K, bool kHead = true, class M = BlackMask>
 [[gnu::always_inline]] inline auto block_out(const K& k, const uint8_t* src, const uint8_t* dst) {
   if constexpr (!kStepIsTwoBlocks) {
     return step_out(k, src, dst);
@@ -254,7 +255,7 @@ template <class K, class M = BlackMask>
     if constexpr (K::kKeepsAtZero) {
       return BlockOut{k(s0, d0), k(s1, d1)};
     } else {
-      const typename M::template Block<true> black(src);
+      const typename M::template Block<kHead> black(src);
       return BlockOut{visible(k, s0, d0, black.first()), visible(k, s1, d1, black.rest())};
     }
   }
@@ -353,14 +354,24 @@ template <bool kHead, class Walk, class K>
   const uint8_t* src_end = src + kStepBytes + 3 * rest;
   uint8_t* dst_end = dst + kStepBytes + 3 * rest;
   // A walk that skips black steps skips a black piece too.
-  auto closes = [&](const uint8_t* at, auto all_black_at, auto work) __attribute__((always_inline)) {
+  auto closes = [&](const uint8_t* at, auto all_black_at, auto work)
+      __attribute__((always_inline)) {
     if (Walk::kSkips && all_black_at()) return walk.template step<kHead, true>(k, src, dst);
     const auto piece = work();
     walk.template step<kHead, true>(k, src, dst);
     put(dst_end - (src_end - at), piece);
   };
   if constexpr (kStepIsTwoBlocks) {
-    if (rest <= kBlockPixels) {
+    if (rest == kBlockPixels) {
+      // The block starts where the step ends: nothing to keep apart.
+      walk.template step<kHead, false>(k, src, dst);
+      if (!(Walk::kSkips &&
+            is_zero(or8(load<V>(src_end - kBlockBytes), load<V>(src_end - sizeof(V))))))
+        put(dst_end - kBlockBytes,
+            block_out<K, false>(k, src_end - kBlockBytes, dst_end - kBlockBytes));
+      return;
+    }
+    if (rest < kBlockPixels) {
       const uint8_t* at = src_end - kBlockBytes;
       return closes(
           at,

@@ -102,22 +102,38 @@ V128 xor8(V128 a, V128 b) { return _mm_xor_si128(a, b); }
     }
   };
   switch (pixels) {
-    case 1: return take.template operator()<3>();
-    case 2: return take.template operator()<6>();
-    case 3: return take.template operator()<9>();
-    case 4: return take.template operator()<12>();
-    case 5: return take.template operator()<15>();
-    case 6: return take.template operator()<18>();
-    case 7: return take.template operator()<21>();
-    case 8: return take.template operator()<24>();
-    case 9: return take.template operator()<27>();
-    case 10: return take.template operator()<30>();
-    case 11: return take.template operator()<33>();
-    case 12: return take.template operator()<36>();
-    case 13: return take.template operator()<39>();
-    case 14: return take.template operator()<42>();
-    case 15: return take.template operator()<45>();
-    default: c[0] = c[1] = c[2] = zero<V128>();
+    case 1:
+      return take.template operator()<3>();
+    case 2:
+      return take.template operator()<6>();
+    case 3:
+      return take.template operator()<9>();
+    case 4:
+      return take.template operator()<12>();
+    case 5:
+      return take.template operator()<15>();
+    case 6:
+      return take.template operator()<18>();
+    case 7:
+      return take.template operator()<21>();
+    case 8:
+      return take.template operator()<24>();
+    case 9:
+      return take.template operator()<27>();
+    case 10:
+      return take.template operator()<30>();
+    case 11:
+      return take.template operator()<33>();
+    case 12:
+      return take.template operator()<36>();
+    case 13:
+      return take.template operator()<39>();
+    case 14:
+      return take.template operator()<42>();
+    case 15:
+      return take.template operator()<45>();
+    default:
+      c[0] = c[1] = c[2] = zero<V128>();
   }
 }
 
@@ -127,10 +143,12 @@ V128 xor8(V128 a, V128 b) { return _mm_xor_si128(a, b); }
     if constexpr (kN >= 32) {
       store(p, c[0]);
       store(p + 16, c[1]);
-      store(p + kN - 16, _mm_or_si128(_mm_srli_si128(c[1], kN - 32), _mm_slli_si128(c[2], 48 - kN)));
+      store(p + kN - 16,
+            _mm_or_si128(_mm_srli_si128(c[1], kN - 32), _mm_slli_si128(c[2], 48 - kN)));
     } else if constexpr (kN >= 16) {
       store(p, c[0]);
-      store(p + kN - 16, _mm_or_si128(_mm_srli_si128(c[0], kN - 16), _mm_slli_si128(c[1], 32 - kN)));
+      store(p + kN - 16,
+            _mm_or_si128(_mm_srli_si128(c[0], kN - 16), _mm_slli_si128(c[1], 32 - kN)));
     } else if constexpr (kN >= 8) {
       store_low<8>(p, c[0]);
       store_low<8>(p + kN - 8, _mm_srli_si128(c[0], kN - 8));
@@ -142,22 +160,38 @@ V128 xor8(V128 a, V128 b) { return _mm_xor_si128(a, b); }
     }
   };
   switch (pixels) {
-    case 1: return put.template operator()<3>();
-    case 2: return put.template operator()<6>();
-    case 3: return put.template operator()<9>();
-    case 4: return put.template operator()<12>();
-    case 5: return put.template operator()<15>();
-    case 6: return put.template operator()<18>();
-    case 7: return put.template operator()<21>();
-    case 8: return put.template operator()<24>();
-    case 9: return put.template operator()<27>();
-    case 10: return put.template operator()<30>();
-    case 11: return put.template operator()<33>();
-    case 12: return put.template operator()<36>();
-    case 13: return put.template operator()<39>();
-    case 14: return put.template operator()<42>();
-    case 15: return put.template operator()<45>();
-    default: return;
+    case 1:
+      return put.template operator()<3>();
+    case 2:
+      return put.template operator()<6>();
+    case 3:
+      return put.template operator()<9>();
+    case 4:
+      return put.template operator()<12>();
+    case 5:
+      return put.template operator()<15>();
+    case 6:
+      return put.template operator()<18>();
+    case 7:
+      return put.template operator()<21>();
+    case 8:
+      return put.template operator()<24>();
+    case 9:
+      return put.template operator()<27>();
+    case 10:
+      return put.template operator()<30>();
+    case 11:
+      return put.template operator()<33>();
+    case 12:
+      return put.template operator()<36>();
+    case 13:
+      return put.template operator()<39>();
+    case 14:
+      return put.template operator()<42>();
+    case 15:
+      return put.template operator()<45>();
+    default:
+      return;
   }
 }
 
@@ -184,7 +218,9 @@ constexpr PhaseMasks make_phase_masks() {
   return m;
 }
 constexpr PhaseMasks kPhase = make_phase_masks();
-inline V128 phase_mask(const uint8_t* m) { return _mm_load_si128(reinterpret_cast<const V128*>(m)); }
+inline V128 phase_mask(const uint8_t* m) {
+  return _mm_load_si128(reinterpret_cast<const V128*>(m));
+}
 
 // 0xFF at the bytes of vector J of a block whose pixel is black, from the
 // vector s and its bytes one and two either side, l1, l2, r1, r2: each byte
