@@ -67,6 +67,7 @@ constexpr bool kOrSelect = false;
 
 // One instruction and a flag: vptest.
 bool is_zero(V v) { return _mm256_testz_si256(v, v) != 0; }
+bool is_zero(V16 v) { return _mm_testz_si128(v, v) != 0; }
 
 // The black-pixel mask goes through one byte per pixel. A shuffle puts each
 // pixel's three bytes into the low three bytes of a 32-bit lane, 0 above

@@ -270,6 +270,9 @@ template <int kVectors, class K>
                                                size_t pixels) {
   alignas(16) V16 s[3], d[3], r[3];
   gather_short(src, pixels, s);
+  V16 any = s[0];
+  for (int j = 1; j < kVectors; ++j) any = or8(any, s[j]);
+  if (is_zero(any)) return;  // all black
   gather_short(dst, pixels, d);
   if constexpr (K::kKeepsAtZero) {
     for (int j = 0; j < kVectors; ++j) r[j] = k(s[j], d[j]);
@@ -298,6 +301,10 @@ template <class K>
   const size_t n = 3 * pixels;
   if constexpr (kStepIsTwoBlocks) {
     if (pixels >= kBlockPixels) {
+      const uint8_t* b_src = src + n - kBlockBytes;
+      if (is_zero(or8(or8(load<V>(src), load<V>(src + kBlockBytes - sizeof(V))),
+                      or8(load<V>(b_src), load<V>(b_src + kBlockBytes - sizeof(V))))))
+        return;  // all black
       const BlockOut a = block_out(k, src, dst);
       const BlockOut b = block_out(k, src + n - kBlockBytes, dst + n - kBlockBytes);
       put(dst, a);
@@ -437,10 +444,16 @@ struct MaskEvery {
 // store. The units go by runs: those with colour up to the next black one,
 // then the black ones up to the next with colour, so where black comes in
 // long runs the branches mispredict about once at either end of a run.
-template <bool kFar>
+// What a sprite's rows, which never choose, count: nothing.
+struct NoCount {
+  [[gnu::always_inline]] void add(bool) {}
+  [[gnu::always_inline]] RowFindings finish() const { return {}; }
+};
+
+template <bool kFar, class Count = FindingsCounter>
 struct SkipBlack {
   static constexpr bool kSkips = true;
-  FindingsCounter count;
+  Count count;
   template <bool kHead, bool kEnd, class K>
   [[gnu::always_inline]] void step(const K& k, const uint8_t* src, uint8_t* dst) {
     const bool black = all_black(src);
@@ -539,7 +552,7 @@ template <bool kFar, size_t kSteps, class K>
                                                      ptrdiff_t dst_stride) {
   static_assert(kSteps == 1 || kSteps == 2);
   for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-    SkipBlack<kFar> walk;
+    SkipBlack<kFar, NoCount> walk;
     walk.template step<true, kSteps == 1>(k, src, dst);
     if constexpr (kSteps == 2)
       walk.template step<false, true>(k, src + kStepBytes, dst + kStepBytes);
@@ -591,7 +604,7 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
         return short_sprite_rows<kFar, 2>(k, src, dst, rows, src_stride, dst_stride);
       }
       for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-        walk_row<SkipBlack<kFar>>(k, src, dst, pixels);
+        walk_row<SkipBlack<kFar, NoCount>>(k, src, dst, pixels);
       }
       return;
     }
