@@ -54,6 +54,7 @@ void run_rows(const CopyWindow& w, Variant variant, const RowParams& params,
               const simd::RowTable& table) {
   const RowFn scalar = variant == Variant::kOpaque ? &Op::row_opaque : &Op::row_transparent;
   const WindowFn fast = table.get(Op::kId, variant).fn;
+  if (w.pixels == 0 || w.row_count == 0) return;
   const uint8_t* s = w.src_top;
   uint8_t* d = w.dst_top;
   if (fast == nullptr) {

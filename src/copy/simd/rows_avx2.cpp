@@ -11,6 +11,8 @@ namespace {
 constexpr Level kLevel = Level::kAvx2;
 
 #include "copy/simd/vec128_inl.h"
+// After the 16-byte primitives, which it builds on.
+#include "copy/simd/shuffle16_inl.h"
 
 using V = __m256i;
 using V16 = V128;

@@ -271,14 +271,15 @@ template <int kVectors, class K>
   alignas(16) V16 s[3], d[3], r[3];
   gather_short(src, pixels, s);
   V16 any = s[0];
-  for (int j = 1; j < kVectors; ++j) any = or8(any, s[j]);
+  _Pragma("GCC unroll 3") for (int j = 1; j < kVectors; ++j) any = or8(any, s[j]);
   if (is_zero(any)) return;  // all black
   gather_short(dst, pixels, d);
   if constexpr (K::kKeepsAtZero) {
-    for (int j = 0; j < kVectors; ++j) r[j] = k(s[j], d[j]);
+    _Pragma("GCC unroll 3") for (int j = 0; j < kVectors; ++j) r[j] = k(s[j], d[j]);
   } else {
     const ShortMasks<kVectors> black(s);
-    for (int j = 0; j < kVectors; ++j) r[j] = visible(k, s[j], d[j], black.m[j]);
+    _Pragma("GCC unroll 3") for (int j = 0; j < kVectors; ++j) r[j] =
+        visible(k, s[j], d[j], black.m[j]);
   }
   scatter_short(dst, pixels, r);
 }
