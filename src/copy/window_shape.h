@@ -28,15 +28,26 @@ enum class WindowShape {
   kAcrossRows,
 };
 
-// Whether any source byte of the window lies among its destination bytes:
-// the spans from the bottom row's first byte to the top row's last byte.
+// The lowest byte of a window's rows in one buffer and the byte after its
+// highest: rows are stepped by subtracting the stride, which may have either
+// sign.
+struct ByteSpan {
+  uintptr_t lo, end;
+};
+inline ByteSpan span_of(const uint8_t* top, ptrdiff_t stride, size_t rows, size_t bytes) {
+  const auto t = reinterpret_cast<uintptr_t>(top);
+  const uintptr_t reach = (rows - 1) * (stride < 0 ? 0 - static_cast<uintptr_t>(stride)
+                                                   : static_cast<uintptr_t>(stride));
+  return stride < 0 ? ByteSpan{t, t + reach + bytes} : ByteSpan{t - reach, t + bytes};
+}
+
+// Whether any source byte of the window may lie among its destination
+// bytes: whether the spans of their rows meet.
 inline bool window_spans_intersect(const CopyWindow& w) {
   const size_t bytes = w.pixels * 3;
-  const auto s_top = reinterpret_cast<uintptr_t>(w.src_top);
-  const auto d_top = reinterpret_cast<uintptr_t>(w.dst_top);
-  const uintptr_t s_lo = s_top - (w.row_count - 1) * static_cast<uintptr_t>(w.src_stride);
-  const uintptr_t d_lo = d_top - (w.row_count - 1) * static_cast<uintptr_t>(w.dst_stride);
-  return s_lo < d_top + bytes && d_lo < s_top + bytes;
+  const ByteSpan s = span_of(w.src_top, w.src_stride, w.row_count, bytes);
+  const ByteSpan d = span_of(w.dst_top, w.dst_stride, w.row_count, bytes);
+  return s.lo < d.end && d.lo < s.end;
 }
 
 // For a window of at least one row.

@@ -23,194 +23,19 @@
 #include <vector>
 
 #include "common/first_difference.h"
+#include "common/simd_cases.h"
 #include "copy/driver.h"
-#include "copy/ops/add.h"
-#include "copy/ops/alpha.h"
-#include "copy/ops/brightness.h"
-#include "copy/ops/logic.h"
-#include "copy/ops/multiply.h"
-#include "copy/ops/plain.h"
-#include "copy/ops/screen.h"
 #include "copy/simd/row_table.h"
 #include "copy/simd/rows.h"
-#include "frame/command_table.h"
 #include "frame/commands.h"
 #include "frame/module_state.h"
 #include "frame/pixel_layout.h"
 
-#if defined(_WIN32)
-#include "common/record_filler.h"
-#else
-#include "frame/native_record.h"
-#endif
-
 namespace vk::copy {
-namespace simd {
-void PrintTo(Level level, std::ostream* os) { *os << level_name(level); }
-}  // namespace simd
 namespace {
 
-using simd::Level;
-using simd::RowTable;
-using simd::TransparentRows;
-
-// ---- Records as the build reads them: the view itself natively, the
-// interpreter's record in the target's layout in the Windows builds.
-
-#if defined(_WIN32)
-using TestRecord = vk::testing::FilledRecord;
-#else
-class TestRecord {
- public:
-  explicit TestRecord(const ScreenView& v) : record_{v} {}
-  const ScreenRecord* get() const { return &record_; }
-
- private:
-  ScreenRecord record_;
-};
-#endif
-
-// ---- The operations, each as the driver sees it.
-
-using CommandFn = int32_t (*)(ModuleState&, const ScreenRecord*, int32_t, int32_t, int32_t);
-using RunRowsFn = void (*)(const CopyWindow&, Variant, const RowParams&, const RowTable&);
-
-struct OpCase {
-  const char* name;
-  OpId id;
-  RowFn scalar[2];
-  RunRowsFn run_rows;
-  CommandFn command;
-  bool reads_copy_mode;               // has transparent rows
-  bool (*reaches_rows)(int32_t arg);  // not refused, not handed over
-  RowParams (*prepare)(int32_t arg, const tables::Tables&);
-};
-
-template <class Op>
-OpCase op_case(const char* name) {
-  return {name,
-          Op::kId,
-          {&Op::row_opaque, &Op::row_transparent},
-          &run_rows<Op>,
-          commands::record_command(name),
-          Op::kReadsCopyMode,
-          [](int32_t a) { return !Op::refuses(a) && Op::gate(a) == ops::Gate::kProceed; },
-          &Op::prepare};
-}
-
-const std::vector<OpCase>& op_cases() {
-  static const std::vector<OpCase> cases = {
-      op_case<ops::Plain>("gcopyB"),        op_case<ops::Screen>("scgcopyB"),
-      op_case<ops::Add>("adgcopyB"),        op_case<ops::Alpha>("algcopyB"),
-      op_case<ops::Brightness>("bcgcopyB"), op_case<ops::Multiply>("hlgcopyB"),
-      op_case<ops::And>("andgcopyB"),       op_case<ops::Or>("orgcopyB"),
-      op_case<ops::Not>("notgcopyB"),
-  };
-  return cases;
-}
-
-const tables::Tables& the_tables() {
-  static const auto* t = new tables::Tables();
-  return *t;
-}
-
-// The fourth arguments at the edges of every operation's range.
-constexpr int32_t kBoundaryArgs[] = {INT_MIN, -257, -256, -255, -129, -128, -127, -2,  -1,     0, 1,
-                                     2,       127,  128,  129,  255,  256,  257,  258, INT_MAX};
-
-struct Prepared {
-  int32_t arg;
-  RowParams params;
-};
-
-// The distinct row parameters that the given arguments reach.
-template <class Args>
-std::vector<Prepared> reached(const OpCase& op, const Args& args) {
-  std::vector<Prepared> out;
-  for (int32_t a : args) {
-    if (!op.reaches_rows(a)) continue;
-    const RowParams p = op.prepare(a, the_tables());
-    bool seen = false;
-    for (const Prepared& q : out) seen |= q.params.value == p.value && q.params.table == p.table;
-    if (!seen) out.push_back({a, p});
-  }
-  return out;
-}
-
-const char* variant_name(Variant v) { return v == Variant::kOpaque ? "opaque" : "transparent"; }
-
-// ---- Data.
-
-class Rng {
- public:
-  explicit Rng(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  uint32_t next() {
-    s_ ^= s_ << 13;
-    s_ ^= s_ >> 7;
-    s_ ^= s_ << 17;
-    return static_cast<uint32_t>(s_ >> 32);
-  }
-  int range(int lo, int hi) { return lo + static_cast<int>(next() % (hi - lo + 1)); }
-
- private:
-  uint64_t s_;
-};
-
-// Runs of pixels of one kind each: random, black, one or two zero bytes, and
-// bytes from the edges; runs long enough to fill whole blocks with black.
-void fill_pixels(uint8_t* p, size_t bytes, Rng& rng) {
-  static const uint8_t kEdges[] = {0, 1, 127, 128, 129, 254, 255};
-  size_t i = 0;
-  while (i < bytes) {
-    const int kind = rng.range(0, 5);
-    const size_t run = 3 * static_cast<size_t>(rng.range(1, 40));
-    for (size_t end = i + run < bytes ? i + run : bytes; i < end; ++i) {
-      const int k = static_cast<int>(i % 3);
-      const uint8_t random = static_cast<uint8_t>(rng.next());
-      const uint8_t edge = kEdges[rng.range(0, 6)];
-      const uint8_t kinds[] = {random,                        // random
-                               0,                             // black
-                               k == 1 ? uint8_t{0} : random,  // one zero byte
-                               k == 1 ? random : uint8_t{0},  // two zero bytes
-                               edge,                          // edge bytes
-                               k == 2 ? uint8_t{0} : edge};   // and a zero red byte
-      p[i] = kinds[kind];
-    }
-  }
-}
-
-// One random pixel that is not black.
-void fill_visible(uint8_t* px, Rng& rng) {
-  do {
-    for (int b = 0; b < 3; ++b) px[b] = static_cast<uint8_t>(rng.next());
-  } while ((px[0] | px[1] | px[2]) == 0);
-}
-
+using namespace simd_cases;
 using vk::testing::first_difference;
-
-// ---- The levels.
-
-class LevelTest : public ::testing::TestWithParam<Level> {
- protected:
-  void SetUp() override {
-    if (!simd::cpu_supports(GetParam()))
-      GTEST_SKIP() << simd::level_name(GetParam()) << " is not supported by this CPU";
-    table_ = simd::row_table_for(GetParam());
-    ASSERT_EQ(table_.level, GetParam());
-  }
-  const char* level() const { return simd::level_name(GetParam()); }
-  RowTable table_;
-};
-
-// The suites run at every level but the scalar one, the reference.
-static_assert(simd::kLevels[0] == Level::kScalar);
-auto fast_levels() {
-  return ::testing::ValuesIn(std::begin(simd::kLevels) + 1, std::end(simd::kLevels));
-}
-
-std::string level_param_name(const ::testing::TestParamInfo<Level>& info) {
-  return simd::level_name(info.param);
-}
 
 // ---- Kernels: every (s, d) byte pair.
 
@@ -972,21 +797,6 @@ TEST_P(SimdRows, WindowsShiftedAcrossRowsMatchTheScalarRows) {
 // they are top-down; as given for a sprite), any other a row at a time from
 // the top row down. A fast window that records its calls stands in for the
 // rows.
-struct FastCall {
-  const uint8_t* src;
-  uint8_t* dst;
-  size_t rows;
-  ptrdiff_t src_stride, dst_stride;
-};
-std::vector<FastCall>& fast_calls() {
-  static std::vector<FastCall> calls;
-  return calls;
-}
-void recording_window(const uint8_t* src, uint8_t* dst, size_t, size_t rows, ptrdiff_t ss,
-                      ptrdiff_t ds, const RowParams&) {
-  fast_calls().push_back({src, dst, rows, ss, ds});
-}
-
 TEST(SimdDriver, DisjointWindowsRiseInMemoryAndOthersGoTopRowFirst) {
   RowTable recording;
   recording.rows[static_cast<int>(OpId::kPlain)][static_cast<int>(Variant::kOpaque)] = {
@@ -1078,42 +888,6 @@ INSTANTIATE_TEST_SUITE_P(, SimdRows, fast_levels(), level_param_name);
 
 // ---- Whole commands on random records.
 
-// Pixel memory with a margin on both sides, so a record may start a few
-// bytes before or after it.
-struct Buffer {
-  static constexpr size_t kMargin = 64;
-  Buffer(int w, int h) : width(w), height(h), stride(static_cast<size_t>(row_stride(w))) {
-    storage.assign(2 * kMargin + stride * h, 0xC5);
-  }
-  uint8_t* pixels() { return storage.data() + kMargin; }
-  int width, height;
-  size_t stride;
-  std::vector<uint8_t> storage;
-};
-
-struct CommandCase {
-  uint32_t seed;
-  size_t op;
-  int src_w, src_h, dst_w, dst_h;
-  bool same_buffer;
-  int byte_shift;  // the destination record's pixels, from the source's
-  int32_t ox, oy, cx, cy, w, h, copy_mode, arg;
-
-  std::string describe() const {
-    char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "seed %u %s src %dx%d dst %dx%d%s shift %d origin (%d,%d) cursor (%d,%d) "
-                  "width %d height %d copy_mode %d (%s) arg %d",
-                  seed, op_cases()[op].name, src_w, src_h, dst_w, dst_h,
-                  same_buffer ? " same buffer" : "", byte_shift, ox, oy, cx, cy, w, h, copy_mode,
-                  copy_mode == 2   ? "transparent"
-                  : copy_mode <= 1 ? "opaque"
-                                   : "none",
-                  arg);
-    return buf;
-  }
-};
-
 CommandCase make_case(uint32_t seed) {
   Rng r(seed);
   CommandCase c{};
@@ -1148,40 +922,6 @@ CommandCase make_case(uint32_t seed) {
     c.h = r.range(0, 8);
   }
   return c;
-}
-
-struct Outcome {
-  std::vector<uint8_t> src, dst;
-  int32_t result, origin_x, origin_y;
-  bool drew;
-};
-
-Outcome run_case(const CommandCase& c, ModuleState& state) {
-  Rng r(c.seed ^ 0xA5A5u);
-  Buffer src(c.src_w, c.src_h), dst(c.dst_w, c.dst_h);
-  fill_pixels(src.pixels(), src.stride * c.src_h, r);
-  fill_pixels(dst.pixels(), dst.stride * c.dst_h, r);
-  ScreenView sv;
-  sv.width = c.src_w;
-  sv.height = c.src_h;
-  sv.pixels = src.pixels();
-  ScreenView dv = sv;
-  dv.width = c.dst_w;
-  dv.height = c.dst_h;
-  dv.pixels = c.same_buffer ? src.pixels() + c.byte_shift : dst.pixels();
-  dv.cursor_x = c.cx;
-  dv.cursor_y = c.cy;
-  dv.copy_mode = c.copy_mode;
-  const TestRecord sr(sv), dr(dv);
-  const std::vector<uint8_t> src_before = src.storage, dst_before = dst.storage;
-  commands::vk_gcopyA(state, sr.get(), c.ox, c.oy, 0);
-  const int32_t result = op_cases()[c.op].command(state, dr.get(), c.w, c.h, c.arg);
-  return {src.storage,
-          dst.storage,
-          result,
-          state.copy_source.x,
-          state.copy_source.y,
-          src.storage != src_before || dst.storage != dst_before};
 }
 
 // FNV-1a over both buffers.

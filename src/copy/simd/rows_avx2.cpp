@@ -153,18 +153,18 @@ struct BlackMask {
       }
     }
   };
-  // One block, 16 pixels, in both lanes.
-  template <bool kHead>
+  // One block, 16 pixels: the 16-byte levels' mask, which reads nothing
+  // outside the block, its first two vectors' masks as one.
   struct Block {
-    V pixels;
-    explicit Block(const uint8_t* src) {
-      const V w = _mm256_packs_epi32(pixel_lanes<!kHead>(src), pixel_lanes<false>(src + 24));
-      pixels = black_pixels(_mm256_packs_epi16(w, w), 0);
+    V16 pixels;
+    explicit Block(const uint8_t* src)
+        : pixels(block_black_pixels(load<V16>(src), load<V16>(src + 12), load<V16>(src + 24),
+                                    load<V16>(src + 32))) {}
+    V first() const {
+      return _mm256_inserti128_si256(_mm256_castsi128_si256(shuffle16(pixels, kBlockSpread[0])),
+                                     shuffle16(pixels, kBlockSpread[1]), 1);
     }
-    V first() const { return _mm256_shuffle_epi8(pixels, const32(kSpread[0])); }
-    V16 rest() const {
-      return _mm_shuffle_epi8(_mm256_castsi256_si128(pixels), const16(kSpread[1]));
-    }
+    V16 rest() const { return shuffle16(pixels, kBlockSpread[2]); }
   };
 };
 

@@ -242,9 +242,8 @@ template <class K, class M = BlackMask>
 }
 
 // The block (16 pixels) at src, which is the step where a step is one
-// block; it reads nothing outside itself, or with kHead false, up to 4
-// bytes before itself.
-template <class K, bool kHead = true, class M = BlackMask>
+// block; it reads nothing outside itself.
+template <class K, class M = BlackMask>
 [[gnu::always_inline]] inline auto block_out(const K& k, const uint8_t* src, const uint8_t* dst) {
   if constexpr (!kStepIsTwoBlocks) {
     return step_out(k, src, dst);
@@ -255,7 +254,7 @@ template <class K, bool kHead = true, class M = BlackMask>
     if constexpr (K::kKeepsAtZero) {
       return BlockOut{k(s0, d0), k(s1, d1)};
     } else {
-      const typename M::template Block<kHead> black(src);
+      const typename M::Block black(src);
       return BlockOut{visible(k, s0, d0, black.first()), visible(k, s1, d1, black.rest())};
     }
   }
@@ -307,7 +306,8 @@ template <class K>
                       or8(load<V>(b_src), load<V>(b_src + kBlockBytes - sizeof(V))))))
         return;  // all black
       const BlockOut a = block_out(k, src, dst);
-      const BlockOut b = block_out(k, src + n - kBlockBytes, dst + n - kBlockBytes);
+      if (pixels == kBlockPixels) return put(dst, a);
+      const BlockOut b = block_out(k, b_src, dst + n - kBlockBytes);
       put(dst, a);
       put(dst + n - kBlockBytes, b);
       return;
@@ -375,8 +375,7 @@ template <bool kHead, class Walk, class K>
       walk.template step<kHead, false>(k, src, dst);
       if (!(Walk::kSkips &&
             is_zero(or8(load<V>(src_end - kBlockBytes), load<V>(src_end - sizeof(V))))))
-        put(dst_end - kBlockBytes,
-            block_out<K, false>(k, src_end - kBlockBytes, dst_end - kBlockBytes));
+        put(dst_end - kBlockBytes, block_out(k, src_end - kBlockBytes, dst_end - kBlockBytes));
       return;
     }
     if (rest < kBlockPixels) {
