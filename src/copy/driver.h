@@ -57,12 +57,12 @@ void run_rows(const CopyWindow& w, Variant variant, const RowParams& params,
   if (w.pixels == 0 || w.row_count == 0) return;
   const uint8_t* s = w.src_top;
   uint8_t* d = w.dst_top;
-  if (fast == nullptr) {
+  auto scalar_rows = [&] {
     for (size_t k = 0; k < w.row_count; ++k, s -= w.src_stride, d -= w.dst_stride) {
       scalar(s, d, w.pixels, params);
     }
-    return;
-  }
+  };
+  if (fast == nullptr) return scalar_rows();
   switch (window_shape(w)) {
     case WindowShape::kInPlace:
       if (Op::kUnchangedInPlace) return;
@@ -74,10 +74,7 @@ void run_rows(const CopyWindow& w, Variant variant, const RowParams& params,
       return;
     }
     case WindowShape::kRightInRows:
-      for (size_t k = 0; k < w.row_count; ++k, s -= w.src_stride, d -= w.dst_stride) {
-        scalar(s, d, w.pixels, params);
-      }
-      return;
+      return scalar_rows();
     case WindowShape::kAcrossRows:
       break;
   }
