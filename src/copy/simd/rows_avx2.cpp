@@ -153,18 +153,27 @@ struct BlackMask {
       }
     }
   };
-  // One block, 16 pixels: the 16-byte levels' mask, which reads nothing
-  // outside the block, its first two vectors' masks as one.
+  // One block, 16 pixels, its first two vectors' masks as one. Inside a row
+  // (kHead false) from the four bytes before it on, as a step's; otherwise
+  // the 16-byte levels' mask, which reads nothing outside the block.
+  template <bool kHead>
   struct Block {
-    V16 pixels;
-    explicit Block(const uint8_t* src)
-        : pixels(block_black_pixels(load<V16>(src), load<V16>(src + 12), load<V16>(src + 24),
-                                    load<V16>(src + 32))) {}
-    V first() const {
-      return _mm256_inserti128_si256(_mm256_castsi128_si256(shuffle16(pixels, kBlockSpread[0])),
-                                     shuffle16(pixels, kBlockSpread[1]), 1);
+    V pixels;
+    explicit Block(const uint8_t* src) {
+      if constexpr (kHead) {
+        const V16 p = block_black_pixels(load<V16>(src), load<V16>(src + 12), load<V16>(src + 24),
+                                         load<V16>(src + 32));
+        pixels = _mm256_inserti128_si256(_mm256_castsi128_si256(p), p, 1);
+      } else {
+        const V w = _mm256_packs_epi32(pixel_lanes<true>(src), pixel_lanes<false>(src + 24));
+        pixels = black_pixels(_mm256_packs_epi16(w, w), 0);
+      }
     }
-    V16 rest() const { return shuffle16(pixels, kBlockSpread[2]); }
+    // Pixels 0..15 are in both lanes, as kSpread[0] takes them.
+    V first() const { return _mm256_shuffle_epi8(pixels, const32(kSpread[0])); }
+    V16 rest() const {
+      return _mm_shuffle_epi8(_mm256_castsi256_si128(pixels), const16(kBlockSpread[2]));
+    }
   };
 };
 

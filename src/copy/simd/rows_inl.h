@@ -122,16 +122,27 @@ void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
   constexpr size_t w = sizeof(V);
   const size_t n = pixels * 3;
   if (n < w) return opaque_short(k, src, dst, n);
-  const bool ragged = n % w != 0;
+  // Where what the whole vectors leave fits a 16-byte vector, that one.
+  const size_t rest = n % w;
+  const bool half = sizeof(V) > 16 && rest != 0 && rest <= 16;
   V last = zero<V>();
-  if (ragged) last = k(load<V>(src + n - w), load<V>(dst + n - w));
+  V16 last16 = zero<V16>();
+  if (half) {
+    last16 = k(load<V16>(src + n - 16), load<V16>(dst + n - 16));
+  } else if (rest != 0) {
+    last = k(load<V>(src + n - w), load<V>(dst + n - w));
+  }
   size_t i = 0;
   for (; i + kStepBytes <= n; i += kStepBytes) {
     if constexpr (kFar) prefetch_step(src + i, dst + i);
     opaque_step(k, src + i, dst + i);
   }
   for (; i + w <= n; i += w) store(dst + i, k(load<V>(src + i), load<V>(dst + i)));
-  if (ragged) store(dst + n - w, last);
+  if (half) {
+    store(dst + n - 16, last16);
+  } else if (rest != 0) {
+    store(dst + n - w, last);
+  }
 }
 
 // ---- Transparent rows.
@@ -242,8 +253,9 @@ template <class K, class M = BlackMask>
 }
 
 // The block (16 pixels) at src, which is the step where a step is one
-// block; it reads nothing outside itself.
-template <class K, class M = BlackMask>
+// block; it reads nothing outside itself, or with kHead false, where a step
+// is two blocks, up to 4 bytes before itself.
+template <class K, bool kHead = true, class M = BlackMask>
 [[gnu::always_inline]] inline auto block_out(const K& k, const uint8_t* src, const uint8_t* dst) {
   if constexpr (!kStepIsTwoBlocks) {
     return step_out(k, src, dst);
@@ -254,7 +266,7 @@ template <class K, class M = BlackMask>
     if constexpr (K::kKeepsAtZero) {
       return BlockOut{k(s0, d0), k(s1, d1)};
     } else {
-      const typename M::Block black(src);
+      const typename M::template Block<kHead> black(src);
       return BlockOut{visible(k, s0, d0, black.first()), visible(k, s1, d1, black.rest())};
     }
   }
@@ -352,7 +364,7 @@ template <bool kFar>
 // The row's last whole step at src and the `rest` < kStepPixels pixels
 // after it. They are closed by the step that ends on the row's last byte,
 // or, where a step is two blocks and the rest fits in one, by that block:
-// it overlaps the last whole step, so it is worked before that step's
+// it may overlap the last whole step, so it is worked before that step's
 // stores and stored after them. The last whole step reads nothing after
 // itself (the rest may be shorter than what a step would read ahead).
 template <bool kHead, class Walk, class K>
@@ -362,36 +374,29 @@ template <bool kHead, class Walk, class K>
   const uint8_t* src_end = src + kStepBytes + 3 * rest;
   uint8_t* dst_end = dst + kStepBytes + 3 * rest;
   // A walk that skips black steps skips a black piece too.
-  auto closes = [&](const uint8_t* at, auto all_black_at, auto work)
-      __attribute__((always_inline)) {
-    if (Walk::kSkips && all_black_at()) return walk.template step<kHead, true>(k, src, dst);
-    const auto piece = work();
-    walk.template step<kHead, true>(k, src, dst);
-    put(dst_end - (src_end - at), piece);
-  };
   if constexpr (kStepIsTwoBlocks) {
-    if (rest == kBlockPixels) {
-      // The block starts where the step ends: nothing to keep apart.
-      walk.template step<kHead, false>(k, src, dst);
-      if (!(Walk::kSkips &&
-            is_zero(or8(load<V>(src_end - kBlockBytes), load<V>(src_end - sizeof(V))))))
-        put(dst_end - kBlockBytes, block_out(k, src_end - kBlockBytes, dst_end - kBlockBytes));
-      return;
-    }
-    if (rest < kBlockPixels) {
+    if (rest <= kBlockPixels) {
       const uint8_t* at = src_end - kBlockBytes;
-      return closes(
-          at,
-          [&]() __attribute__((always_inline)) {
-            return is_zero(or8(load<V>(at), load<V>(at + kBlockBytes - sizeof(V))));
-          },
-          [&]() __attribute__((always_inline)) { return block_out(k, at, dst_end - kBlockBytes); });
+      const bool skip = Walk::kSkips && is_zero(or8(load<V>(at), load<V>(src_end - sizeof(V))));
+      if (rest == kBlockPixels) {
+        // The block starts where the step ends: it is worked after it.
+        walk.template step<kHead, false>(k, src, dst);
+        if (!skip) put(dst_end - kBlockBytes, block_out<K, false>(k, at, dst_end - kBlockBytes));
+        return;
+      }
+      BlockOut piece{};
+      if (!skip) piece = block_out(k, at, dst_end - kBlockBytes);
+      walk.template step<kHead, true>(k, src, dst);
+      if (!skip) put(dst_end - kBlockBytes, piece);
+      return;
     }
   }
   const uint8_t* at = src_end - kStepBytes;
-  closes(
-      at, [&]() __attribute__((always_inline)) { return all_black(at); },
-      [&]() __attribute__((always_inline)) { return step_out(k, at, dst_end - kStepBytes); });
+  const bool skip = Walk::kSkips && all_black(at);
+  StepOut piece{};
+  if (!skip) piece = step_out(k, at, dst_end - kStepBytes);
+  walk.template step<kHead, true>(k, src, dst);
+  if (!skip) put(dst_end - kStepBytes, piece);
 }
 
 template <class Walk, class K>
@@ -644,7 +649,7 @@ template <bool kStream>
 
 // Rows shorter than a vector move a 16-, 8- or 4-byte piece from each end,
 // or 3 bytes, the pieces overlapping, both loaded before either is stored.
-void copy_row(const uint8_t* src, uint8_t* dst, size_t n) {
+[[gnu::always_inline]] inline void copy_row(const uint8_t* src, uint8_t* dst, size_t n) {
   constexpr size_t w = sizeof(V);
   if (n >= w) {
     copy_vectors<false>(src, dst, 0, n, load<V>(src + n - w));

@@ -25,9 +25,20 @@ V128 load_low(const uint8_t* p) {
   if constexpr (N == 8) {
     return _mm_loadl_epi64(reinterpret_cast<const V128*>(p));
   } else {
-    uint32_t v = 0;
-    __builtin_memcpy(&v, p, N);
-    return _mm_cvtsi32_si128(static_cast<int>(v));
+    if constexpr (N == 4) {
+      uint32_t v;
+      __builtin_memcpy(&v, p, 4);
+      return _mm_cvtsi32_si128(static_cast<int>(v));
+    } else {
+      // Built in a register: the compiler would rather copy the 3 bytes into
+      // a word on the stack and read it back whole, which waits for the
+      // bytes' stores to leave the store buffer; the empty asm stops it.
+      uint16_t lo;
+      __builtin_memcpy(&lo, p, 2);
+      uint32_t v = lo | static_cast<uint32_t>(p[2]) << 16;
+      __asm__("" : "+r"(v));
+      return _mm_cvtsi32_si128(static_cast<int>(v));
+    }
   }
 }
 template <int N>
@@ -36,7 +47,13 @@ void store_low(uint8_t* p, V128 v) {
     _mm_storel_epi64(reinterpret_cast<V128*>(p), v);
   } else {
     const auto x = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
-    __builtin_memcpy(p, &x, N);
+    if constexpr (N == 4) {
+      __builtin_memcpy(p, &x, 4);
+    } else {
+      const auto lo = static_cast<uint16_t>(x);
+      __builtin_memcpy(p, &lo, 2);
+      p[2] = static_cast<uint8_t>(x >> 16);
+    }
   }
 }
 [[maybe_unused]] void stream(uint8_t* p, V128 v) {
