@@ -18,10 +18,32 @@
 #   tools/compare.sh --summary FILE...
 #       the table, or only its range lines, from result files of
 #       vorlisk_bench_win32 (say, of runs with --against=ANY.dll --aa)
+#   tools/compare.sh --shapes COMMIT [RUNS]
+#       the shapes scripts draw instead (vorlisk_bench_win32 --shapes
+#       --against --aa): sprites of every width from 1 to 130 against the
+#       same sprites padded to the width rounded up to 16, whole buffers in
+#       place, moved 4 pixels left
+#       or right, scrolled 4 rows up or down, each against its reference.
+#       Prints tools/shapes_report.py's table (per shape, command and mode:
+#       each build's time over its reference's, this/that, A/A; the range
+#       lines), writes it to build/compare-shapes/table.md, and the chart
+#       of time against width to build/compare-shapes/width_chart.svg with
+#       its numbers in widths.csv and widths.md beside it; a sweep of every
+#       width also copies the chart to docs/width_chart.svg. A few minutes a
+#       process of each architecture.
+#   tools/compare.sh --shapes-table FILE...
+#       that table from result files of such runs
 #   VK_BENCH_BATCH=0.01             seconds per timed batch
+#   VK_SWEEP_BATCH=0.002            seconds per timed batch of the width sweep
+#   VK_SHAPES=all                   the shapes (--shapes), VK_WIDTHS=1-130 the
+#                                   sweep's widths (--widths)
+#   VK_THIS=COMMIT                  this build: that commit's DLLs (built by
+#                                   tools/baseline.sh) instead of the tree's,
+#                                   for a tree whose sources are being edited
 #   VK_JOBS=2                       parallel compile jobs
 #
-# The processes' result lines and logs stay in build/compare/.
+# The processes' result lines and logs stay in build/compare/, those of
+# --shapes in build/compare-shapes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -109,14 +131,35 @@ case ${1:-} in
     ratios -v summary=1 "$@"
     exit 0
     ;;
+  --shapes-table)
+    shift
+    python3 tools/shapes_report.py table "$@"
+    exit 0
+    ;;
 esac
-if [[ $# -lt 1 || $# -gt 3 ]]; then
-  echo "usage: $0 COMMIT [SIZE] [RUNS] | $0 --table|--summary FILE..." >&2
+shapes= most=3
+if [[ ${1:-} == --shapes ]]; then
+  shapes=${VK_SHAPES:-all} most=2
+  shift
+fi
+if [[ $# -lt 1 || $# -gt $most ]]; then
+  echo "usage: $0 COMMIT [SIZE] [RUNS] | $0 --shapes COMMIT [RUNS]" \
+    "| $0 --table|--summary|--shapes-table FILE..." >&2
   exit 2
 fi
 commit=$1
-size=${2:-1920x1080}
-runs=${3:-3}
+if [[ -n $shapes ]]; then
+  runs=${2:-3}
+  widths=${VK_WIDTHS:-1-130}
+  sweep_batch=${VK_SWEEP_BATCH:-0.002}
+  what=(--shapes="$shapes" --widths="$widths" --sweep-batch="$sweep_batch")
+  results=build/compare-shapes
+else
+  size=${2:-1920x1080}
+  runs=${3:-3}
+  what=(--dll-only --size="$size")
+  results=build/compare
+fi
 batch=${VK_BENCH_BATCH:-0.01}
 jobs=${VK_JOBS:-2}
 
@@ -127,12 +170,28 @@ if [[ ${#baseline[@]} -ne 2 ]]; then
   exit 1
 fi
 
+# The tree as it is built, before the runs.
+this=$(git describe --always --dirty) that=$(git rev-parse --short "$commit")
+this_dll=(vorlisk.dll vorlisk_64.dll)
+if [[ -n ${VK_THIS:-} ]]; then
+  mapfile -t this_dll < <(bash tools/baseline.sh "$VK_THIS")
+  if [[ ${#this_dll[@]} -ne 2 ]]; then
+    echo "tools/baseline.sh $VK_THIS gave no DLLs" >&2
+    exit 1
+  fi
+  this=$(git rev-parse --short "$VK_THIS")
+fi
 for arch in win32 win64; do
   toolchain=cmake/mingw-i686.cmake
   [[ $arch == win64 ]] && toolchain=cmake/mingw-x86_64.cmake
   cmake -S . -B "build/bench-$arch" -G Ninja --toolchain "$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DVK_BUILD_BENCH=ON -DVK_BUILD_TESTS=OFF >/dev/null
-  cmake --build "build/bench-$arch" --target vorlisk vorlisk_bench_win32 --parallel "$jobs"
+  if ! cmake --build "build/bench-$arch" --target vorlisk vorlisk_bench_win32 --parallel "$jobs"; then
+    # With VK_THIS the tree's own DLL is not timed: a benchmark built before
+    # will do while the tree's sources are half edited.
+    [[ -n ${VK_THIS:-} && -f build/bench-$arch/vorlisk_bench_win32.exe ]] || exit 1
+    echo "the tree does not build: timing with the benchmark built before" >&2
+  fi
 done
 
 wine_env=tests/win32/wine_env.sh
@@ -140,28 +199,49 @@ bash "$wine_env" start build/bench-win32/wine-state win32 >/dev/null
 bash "$wine_env" start build/bench-win64/wine-state win64 >/dev/null
 trap 'bash "$wine_env" stop build/bench-win32/wine-state; bash "$wine_env" stop build/bench-win64/wine-state' EXIT
 
-results=build/compare
 rm -rf "$results"
 mkdir -p "$results"
 inputs=()
 for i in $(seq 1 "$runs"); do
   for arch in win32 win64; do
-    dll=vorlisk.dll against=${baseline[0]}
-    [[ $arch == win64 ]] && dll=vorlisk_64.dll against=${baseline[1]}
+    dll=${this_dll[0]} against=${baseline[0]}
+    [[ $arch == win64 ]] && dll=${this_dll[1]} against=${baseline[1]}
     echo "run $i of $runs: $arch" >&2
-    # The baseline's path as Wine sees it from the benchmark's directory.
+    # The DLLs' paths as Wine sees them from the benchmark's directory.
+    [[ $dll == */* ]] && dll=$(realpath --relative-to="build/bench-$arch" "$dll")
     rel=$(realpath --relative-to="build/bench-$arch" "$against")
     (cd "build/bench-$arch" &&
       bash "../../$wine_env" run wine-state ./vorlisk_bench_win32.exe --dll="$dll" \
-        --against="$rel" --aa --dll-only --size="$size" --batch="$batch" \
+        --against="$rel" --aa "${what[@]}" --batch="$batch" \
         --out="compare-$i.tsv") >"$results/$arch-$i.log" 2>&1
     mv "build/bench-$arch/compare-$i.tsv" "$results/$arch-$i.tsv"
     inputs+=("$results/$arch-$i.tsv")
   done
 done
 
-echo
-echo "$(git describe --always --dirty) against $(git rev-parse --short "$commit") at $size:" \
-  "$runs processes of each architecture, medians; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo
-ratios "${inputs[@]}"
+if [[ -z $shapes ]]; then
+  echo
+  echo "$this against $that at $size:" \
+    "$runs processes of each architecture, medians; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo
+  ratios "${inputs[@]}"
+  exit 0
+fi
+
+{
+  echo "$this against $that, shapes $shapes, widths $widths:" \
+    "$runs processes of each architecture, medians; $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo
+  python3 tools/shapes_report.py table "${inputs[@]}"
+} | tee "$results/table.md"
+if [[ ",$shapes," == *,sweep,* || $shapes == all ]]; then
+  python3 tools/shapes_report.py chart --this="$this" --that="$that" \
+    --svg="$results/width_chart.svg" --csv="$results/widths.csv" --md="$results/widths.md" \
+    "${inputs[@]}"
+  echo
+  echo "chart: $results/width_chart.svg; its numbers: $results/widths.csv, $results/widths.md"
+  if [[ $widths == 1-130 ]]; then
+    cp "$results/width_chart.svg" docs/width_chart.svg
+    echo "chart copied to docs/width_chart.svg"
+  fi
+fi

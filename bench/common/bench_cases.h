@@ -1,6 +1,8 @@
 #pragma once
 // What both copy benchmarks measure: the commands with their fourth argument,
-// the modes with their source patterns, the sizes, page-aligned pixel blocks
+// the modes with their source patterns, the sizes, the shapes scripts draw
+// (every sprite width, whole buffers in place or moved within themselves),
+// page-aligned pixel blocks
 // for the native benchmark (the DLL benchmark draws into DIB sections), a
 // straightforward circle walk to time the circle against, and the result
 // lines both programs write.
@@ -8,12 +10,14 @@
 // A result line is "build|command|mode|size|impl|metric<TAB>value". Numeric
 // values are per process; the report takes medians over processes.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +61,7 @@ enum class Pattern {
   kSprites,    // a sprite sheet: 64x64 cells, a filled disc in each, black around
   kCoinRuns,   // runs of 1 to 64 pixels, each black or not by a coin toss
   kCoinBands,  // the same, each row's runs repeated over a band of 8 to 16 rows
+  kOneSprite,  // one sprite filling the block: an ellipse, black around it and a black ring inside
 };
 
 // The sheet's cells, and the range of its discs' radii.
@@ -109,6 +114,95 @@ inline constexpr std::array<Size, 5> kSizes = {{
 // Whether a benchmark times mode m at size z.
 inline bool measured(const Size& z, const Mode& m) {
   return z.paired() || (m.pattern != Pattern::kCoinRuns && m.pattern != Pattern::kCoinBands);
+}
+
+// The shapes scripts draw, each timed against a reference call.
+//
+// The width sweep: a sprite of W x 48 onto a 640x480 picture for each W,
+// against the same command on the same sprite padded to W rounded up to 16
+// (itself when W is a multiple of 16), as a sheet pads its cells: a
+// transparent sprite with black, an opaque one with more pixels. Both lie
+// at the same position, so their rows start at the same alignment.
+inline constexpr int kSweepHeight = 48, kSweepMaxWidth = 130;
+inline constexpr int kSweepDstW = 640, kSweepDstH = 480, kSweepX = 256, kSweepY = 216;
+inline int sweep_reference(int w) { return (w + 15) / 16 * 16; }
+inline std::string sweep_size_name(int w) {
+  return std::to_string(w) + "x" + std::to_string(kSweepHeight) + " sprite on 640x480";
+}
+// The sweep's commands, unless a benchmark is told another.
+inline bool in_sweep(const Command& c) {
+  const std::string label = c.label;
+  return label == "gcopyB" || label == "algcopyB 128" || label == "bcgcopyB +40" ||
+         label == "andgcopyB";
+}
+inline constexpr std::array<Mode, 2> kSweepModes = {{
+    {"opaque", 0, Pattern::kOpaque},
+    {"transparent, one sprite", 2, Pattern::kOneSprite},
+}};
+
+// Whole buffers copied within themselves, each against the same window
+// copied between two buffers that hold the same picture: in place, moved 4
+// pixels left or right within its rows (the window 4 pixels narrower), or
+// scrolled 4 rows up or down (4 rows lower). The source window starts at
+// (src_x, src_y), the destination at (dst_x, dst_y).
+struct BufferShape {
+  const char* key;   // as --shapes names it
+  const char* name;  // in the size's name, after the buffer's
+  int src_x, src_y, dst_x, dst_y;
+  int less_w, less_h;
+};
+inline constexpr std::array<BufferShape, 5> kBufferShapes = {{
+    {"inplace", "in place", 0, 0, 0, 0, 0, 0},
+    {"left", "4 left", 4, 0, 0, 0, 4, 0},
+    {"right", "4 right", 0, 0, 4, 0, 4, 0},
+    {"up", "4 up", 0, 4, 0, 0, 0, 4},
+    {"down", "4 down", 0, 0, 0, 4, 0, 4},
+}};
+struct ShapeBuffer {
+  int w, h;
+};
+inline constexpr std::array<ShapeBuffer, 2> kShapeBuffers = {{{640, 480}, {1920, 1080}}};
+inline std::string buffer_shape_name(const ShapeBuffer& b, const BufferShape& s) {
+  return std::to_string(b.w) + "x" + std::to_string(b.h) + " " + s.name;
+}
+inline constexpr std::array<Mode, 2> kBufferShapeModes = {{
+    {"opaque", 0, Pattern::kOpaque},
+    {"transparent, sprite sheet", 2, Pattern::kSprites},
+}};
+
+// Which shapes to time: "all", or a comma-separated list of "sweep" and the
+// keys of kBufferShapes. Empty when the list names something else.
+inline std::set<std::string> parse_shapes(const std::string& list) {
+  std::set<std::string> known = {"sweep"}, out;
+  for (const BufferShape& s : kBufferShapes) known.insert(s.key);
+  if (list.empty() || list == "all") return known;
+  size_t start = 0;
+  while (start <= list.size()) {
+    const size_t comma = std::min(list.find(',', start), list.size());
+    const std::string name = list.substr(start, comma - start);
+    if (known.count(name) == 0) return {};
+    out.insert(name);
+    start = comma + 1;
+  }
+  return out;
+}
+
+// The sweep's widths: a comma-separated list of widths and ranges ("1-130",
+// "24,31-33"), each from 1 to kSweepMaxWidth. Empty when the list is not one.
+inline std::vector<int> parse_widths(const std::string& list) {
+  std::vector<int> out;
+  size_t start = 0;
+  while (start <= list.size()) {
+    const size_t comma = std::min(list.find(',', start), list.size());
+    const std::string item = list.substr(start, comma - start);
+    const size_t dash = item.find('-');
+    const int lo = std::atoi(item.substr(0, dash).c_str());
+    const int hi = dash == std::string::npos ? lo : std::atoi(item.substr(dash + 1).c_str());
+    if (lo < 1 || hi < lo || hi > kSweepMaxWidth) return {};
+    for (int w = lo; w <= hi; ++w) out.push_back(w);
+    start = comma + 1;
+  }
+  return out;
 }
 
 // The circle case: a radius whose walk visits every table index, on a buffer
@@ -214,6 +308,16 @@ inline bool on_sprite(int x, int y, uint64_t seed) {
   return dx * dx + dy * dy <= 4 * r * r;
 }
 
+// Whether pixel (x, y) of a w x h block lies on the one sprite that fills it:
+// within the ellipse the block frames, and off the black ring at about half
+// its radius.
+inline bool on_one_sprite(int x, int y, int w, int h) {
+  // From the centre, in half pixels, over the half-axes.
+  const double dx = (2.0 * x + 1 - w) / w, dy = (2.0 * y + 1 - h) / h;
+  const double r2 = dx * dx + dy * dy;
+  return r2 <= 1.0 && (r2 < 0.2 || r2 > 0.3);
+}
+
 // Any picture's rows: a pixel block's, or a DIB section's bits.
 struct PixelSpan {
   uint8_t* data;
@@ -232,6 +336,16 @@ inline void fill_pattern(const PixelSpan& b, Pattern pattern, uint64_t seed) {
     if (pattern == Pattern::kSprites) {
       for (int x = 0; x < b.width; ++x, p += 3) {
         if (on_sprite(x + cut_x, row + cut_y, seed)) {
+          put_visible(p, rng);
+        } else {
+          p[0] = p[1] = p[2] = 0;
+        }
+      }
+      continue;
+    }
+    if (pattern == Pattern::kOneSprite) {
+      for (int x = 0; x < b.width; ++x, p += 3) {
+        if (on_one_sprite(x, row, b.width, b.height)) {
           put_visible(p, rng);
         } else {
           p[0] = p[1] = p[2] = 0;
@@ -285,6 +399,33 @@ inline void fill_pattern(const PixelSpan& b, Pattern pattern, uint64_t seed) {
 
 inline void fill_pattern(PixelBlock& b, Pattern pattern, uint64_t seed) {
   fill_pattern(PixelSpan{b.data(), b.width(), b.height(), b.stride()}, pattern, seed);
+}
+
+// The sweep's sprite of width w in the block's first w columns, drawn in
+// `pattern` at w x the block's height (so the same for every block), and
+// its padding out to the block's width: black for a transparent pattern,
+// random pixels for the opaque one.
+inline void fill_sweep_sprite(const PixelSpan& b, int w, Pattern pattern) {
+  const int stride = static_cast<int>(row_stride(w));
+  std::vector<uint8_t> sprite(static_cast<size_t>(stride) * b.height);
+  fill_pattern(PixelSpan{sprite.data(), w, b.height, stride}, pattern,
+               5000 + static_cast<uint64_t>(w));
+  Rng rng(6000 + static_cast<uint64_t>(w));
+  for (int row = 0; row < b.height; ++row) {
+    uint8_t* p = b.data + static_cast<size_t>(row) * b.stride;
+    std::memcpy(p, sprite.data() + static_cast<size_t>(row) * stride, 3 * static_cast<size_t>(w));
+    for (int x = w; x < b.width; ++x) {
+      if (pattern == Pattern::kOpaque) {
+        put_visible(p + 3 * x, rng);
+      } else {
+        p[3 * x] = p[3 * x + 1] = p[3 * x + 2] = 0;
+      }
+    }
+  }
+}
+
+inline void fill_sweep_sprite(PixelBlock& b, int w, Pattern pattern) {
+  fill_sweep_sprite(PixelSpan{b.data(), b.width(), b.height(), b.stride()}, w, pattern);
 }
 
 // The circle as the table walk any such module would write: every index from

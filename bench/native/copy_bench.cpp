@@ -3,10 +3,23 @@
 // the closest OpenCV operation on the same buffers and whether its bytes
 // match; the driver's empty op; the circle against a plain table walk.
 //
-//   vorlisk_bench_native --vk_out=FILE [--vk_min_time=SECONDS] [benchmark flags]
+//   vorlisk_bench_native --vk_out=FILE [--vk_min_time=SECONDS]
+//                        [--vk_shapes[=LIST]] [--vk_widths=LIST] [benchmark flags]
 //
 // Google Benchmark prints its own table; FILE gets the result lines that
 // tools/bench.sh turns into the report.
+//
+// --vk_shapes times the shapes scripts draw instead (bench_cases.h, as
+// vorlisk_bench_win32 --shapes takes LIST and --widths), at the SSE2, SSSE3
+// and AVX2 levels this CPU has, each shape right before its reference: the
+// width sweep (each sprite, then the same sprite padded to the width rounded
+// up to 16) and the buffers copied within themselves (then the same window
+// between two buffers).
+// Lines: <level> and <level>_ref ns_call, <level> x_ref. A buffer shape
+// restores its picture before each call with the timer paused, for a fixed
+// number of calls that keeps a case near --vk_min_time with its resets; a
+// whole sweep is about 6000 cases, so give it --vk_min_time=0.01 or a few
+// widths.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,6 +204,26 @@ void add(const std::string& name, F body) {
       ->Unit(benchmark::kMicrosecond);
 }
 
+// A case that restores its picture before each call, outside the timing: a
+// fixed number of calls, since a call far cheaper than its reset would
+// otherwise run until its own time alone reached the minimum.
+void add_with_reset(const std::string& name, std::function<void()> body,
+                    std::function<void()> reset, int64_t iterations) {
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [body, reset](benchmark::State& st) {
+                                 for (auto _ : st) {
+                                   st.PauseTiming();
+                                   reset();
+                                   st.ResumeTiming();
+                                   body();
+                                   benchmark::ClobberMemory();
+                                 }
+                               })
+      ->UseRealTime()
+      ->Iterations(iterations)
+      ->Unit(benchmark::kMicrosecond);
+}
+
 // memcpy of the window's bytes runs before each group of cases (one command
 // in one mode) and after the last: each group's ratio uses the two around it.
 std::string memcpy_name(const Size& z, size_t group) {
@@ -278,6 +312,141 @@ void register_all() {
     circle_table_walk(t->sin.data(), t->cos.data(), w.circle.data(), kCircleBuffer, kCircleBuffer,
                       kCircleBuffer / 2, kCircleBuffer / 2, kCircleRadius, kCircleColor);
   });
+}
+
+// The shapes' pictures: the sweep's sprites and their padded references by
+// mode and width, and its destination; per buffer size, one picture copied within itself and the
+// two its reference copies between, and the picture they restore.
+struct ShapeWorld {
+  std::vector<std::vector<PixelBlock>> sprites, padded;  // [mode][width]
+  PixelBlock sweep_dst;
+  struct Buffers {
+    PixelBlock one, ref_src, ref_dst;
+    std::vector<uint8_t> picture;
+  };
+  std::vector<std::array<Buffers, kBufferShapeModes.size()>> buffers;  // per kShapeBuffers
+};
+
+ShapeWorld& shape_world() {
+  static ShapeWorld w;
+  return w;
+}
+
+// The levels with fast rows that this CPU has.
+std::vector<LevelState*> shape_levels() {
+  std::vector<LevelState*> out;
+  for (LevelState& ls : world().levels) {
+    if (ls.level != simd::Level::kScalar) out.push_back(&ls);
+  }
+  return out;
+}
+
+void register_shapes(const std::set<std::string>& shapes, const std::vector<int>& widths) {
+  ShapeWorld& sw = shape_world();
+  if (shapes.count("sweep")) {
+    sw.sweep_dst = PixelBlock(kSweepDstW, kSweepDstH);
+    fill_pattern(sw.sweep_dst, Pattern::kOpaque, 4000);
+    sw.sprites.resize(kSweepModes.size());
+    sw.padded.resize(kSweepModes.size());
+    for (size_t m = 0; m < kSweepModes.size(); ++m) {
+      sw.sprites[m].resize(kSweepMaxWidth + 1);
+      sw.padded[m].resize(kSweepMaxWidth + 1);
+      for (int w : widths) {
+        sw.sprites[m][w] = PixelBlock(w, kSweepHeight);
+        sw.padded[m][w] = PixelBlock(sweep_reference(w), kSweepHeight);
+        fill_sweep_sprite(sw.sprites[m][w], w, kSweepModes[m].pattern);
+        fill_sweep_sprite(sw.padded[m][w], w, kSweepModes[m].pattern);
+      }
+    }
+    for (size_t m = 0; m < kSweepModes.size(); ++m) {
+      const Mode& mode = kSweepModes[m];
+      const ScreenRecord dst = record_of(sw.sweep_dst, kSweepX, kSweepY, mode.copy_mode);
+      for (const Command& c : kCommands) {
+        if (!in_sweep(c)) continue;
+        const PortableFn fn = portable(c.name);
+        for (int w : widths) {
+          const int r = sweep_reference(w);
+          const ScreenRecord src = record_of(sw.sprites[m][w]);
+          const ScreenRecord ref = record_of(sw.padded[m][w]);
+          const std::string row = Results::row(c.label, mode.name, sweep_size_name(w));
+          for (LevelState* ls : shape_levels()) {
+            ModuleState* s = ls->state.get();
+            add(row + "|" + ls->name, [=] { copy_call(*s, src, dst, fn, w, kSweepHeight, c.arg); });
+            add(row + "|" + ls->name + "_ref",
+                [=] { copy_call(*s, ref, dst, fn, r, kSweepHeight, c.arg); });
+          }
+        }
+      }
+    }
+  }
+  sw.buffers.resize(kShapeBuffers.size());
+  for (size_t bi = 0; bi < kShapeBuffers.size(); ++bi) {
+    const ShapeBuffer& z = kShapeBuffers[bi];
+    bool any = false;
+    for (const BufferShape& shape : kBufferShapes) any = any || shapes.count(shape.key) > 0;
+    if (!any) continue;
+    // Near the minimum time with the resets, each taken at a few GB/s.
+    const size_t bytes = static_cast<size_t>(row_stride(z.w)) * z.h;
+    const auto iterations =
+        std::max<int64_t>(8, static_cast<int64_t>(g_min_time * 2e9 / static_cast<double>(bytes)));
+    for (size_t m = 0; m < kBufferShapeModes.size(); ++m) {
+      const Mode& mode = kBufferShapeModes[m];
+      ShapeWorld::Buffers& b = sw.buffers[bi][m];
+      b.one = PixelBlock(z.w, z.h);
+      fill_pattern(b.one, mode.pattern, 4100 + m);
+      b.picture.assign(b.one.data(), b.one.data() + b.one.bytes());
+      b.ref_src = PixelBlock(z.w, z.h);
+      b.ref_dst = PixelBlock(z.w, z.h);
+      std::memcpy(b.ref_src.data(), b.picture.data(), b.picture.size());
+      std::memcpy(b.ref_dst.data(), b.picture.data(), b.picture.size());
+      const auto restore = [&b](PixelBlock* p) {
+        return [p, &b] { std::memcpy(p->data(), b.picture.data(), b.picture.size()); };
+      };
+      for (const BufferShape& shape : kBufferShapes) {
+        if (shapes.count(shape.key) == 0) continue;
+        const ScreenRecord one = record_of(b.one, shape.dst_x, shape.dst_y, mode.copy_mode);
+        const ScreenRecord ref_src = record_of(b.ref_src);
+        const ScreenRecord ref_dst = record_of(b.ref_dst, shape.dst_x, shape.dst_y, mode.copy_mode);
+        const int w = z.w - shape.less_w, h = z.h - shape.less_h;
+        const int ox = shape.src_x, oy = shape.src_y;
+        for (const Command& c : kCommands) {
+          const PortableFn fn = portable(c.name);
+          const std::string row = Results::row(c.label, mode.name, buffer_shape_name(z, shape));
+          for (LevelState* ls : shape_levels()) {
+            ModuleState* s = ls->state.get();
+            add_with_reset(
+                row + "|" + ls->name,
+                [=] {
+                  commands::vk_gcopyA(*s, &one, ox, oy, 0);
+                  fn(*s, &one, w, h, c.arg);
+                },
+                restore(&b.one), iterations);
+            add_with_reset(
+                row + "|" + ls->name + "_ref",
+                [=] {
+                  commands::vk_gcopyA(*s, &ref_src, ox, oy, 0);
+                  fn(*s, &ref_dst, w, h, c.arg);
+                },
+                restore(&b.ref_dst), iterations);
+          }
+        }
+      }
+    }
+  }
+}
+
+// Each shape's time, its reference's, and its time over its reference's.
+void write_shapes(const std::map<std::string, double>& t, Results& out) {
+  for (const auto& [name, seconds] : t) {
+    const size_t bar = name.rfind('|');
+    const std::string row = name.substr(0, bar), impl = name.substr(bar + 1);
+    if (impl.size() > 4 && impl.compare(impl.size() - 4, 4, "_ref") == 0) continue;
+    auto ref = t.find(name + "_ref");
+    if (ref == t.end()) continue;
+    out.value(row, impl, "ns_call", seconds * 1e9);
+    out.value(row, impl + "_ref", "ns_call", ref->second * 1e9);
+    out.value(row, impl, "x_ref", seconds / ref->second);
+  }
 }
 
 // Byte checks on fresh buffers: OpenCV against the exact level, the circle
@@ -380,11 +549,21 @@ void write_results(const std::map<std::string, double>& t, Results& out) {
 
 int main(int argc, char** argv) {
   using namespace vk::bench;
-  std::string out_path;
+  std::string out_path, widths = "1-130";
+  std::set<std::string> shapes;
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
     if (std::strncmp(argv[i], "--vk_out=", 9) == 0) {
       out_path = argv[i] + 9;
+    } else if (std::strcmp(argv[i], "--vk_shapes") == 0 ||
+               std::strncmp(argv[i], "--vk_shapes=", 12) == 0) {
+      shapes = parse_shapes(argv[i][11] == '=' ? argv[i] + 12 : "");
+      if (shapes.empty()) {
+        std::fprintf(stderr, "%s: not all, sweep, inplace, left, right, up or down\n", argv[i]);
+        return 2;
+      }
+    } else if (std::strncmp(argv[i], "--vk_widths=", 12) == 0) {
+      widths = argv[i] + 12;
     } else if (std::strncmp(argv[i], "--vk_min_time=", 14) == 0) {
       g_min_time = std::atof(argv[i] + 14);
     } else {
@@ -398,8 +577,18 @@ int main(int argc, char** argv) {
 #ifdef VK_BENCH_OPENCV
   cv::setNumThreads(1);  // one core, as the module has
 #endif
+  const std::vector<int> sweep_widths = parse_widths(widths);
+  if (sweep_widths.empty()) {
+    std::fprintf(stderr, "--vk_widths=%s: not widths or ranges of 1 to %d\n", widths.c_str(),
+                 kSweepMaxWidth);
+    return 2;
+  }
   setup_world();
-  register_all();
+  if (shapes.empty()) {
+    register_all();
+  } else {
+    register_shapes(shapes, sweep_widths);
+  }
 
   Results results("native");
   std::string levels;
@@ -408,12 +597,16 @@ int main(int argc, char** argv) {
 #ifdef VK_BENCH_OPENCV
   results.info("opencv", CV_VERSION);
 #endif
-  check_bytes(results);
+  if (shapes.empty()) check_bytes(results);
 
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  write_results(reporter.seconds, results);
+  if (shapes.empty()) {
+    write_results(reporter.seconds, results);
+  } else {
+    write_shapes(reporter.seconds, results);
+  }
 
   std::FILE* out = out_path.empty() ? stdout : std::fopen(out_path.c_str(), "w");
   if (out == nullptr) {

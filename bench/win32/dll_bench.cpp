@@ -19,6 +19,7 @@
 //   vorlisk_bench_win32 [--dll=PATH] [--out=FILE] [--batch=SECONDS]
 //                       [--size=NAME] [--command=NAME] [--mode=NAME]
 //                       [--against=PATH] [--aa] [--dll-only]
+//                       [--shapes[=LIST]] [--widths=LIST] [--sweep-batch=SECONDS]
 //
 // --size, --command and --mode keep only the cases of that size, command
 // (gcopyB, ...) or mode (opaque, "transparent, black runs", ...), for quick
@@ -38,6 +39,25 @@
 //
 // --dll-only skips the core's forced levels: only the module's own cells,
 // its branch-free comparison and the comparisons above.
+//
+// --shapes times the shapes scripts draw instead of the cases above, each
+// through the module against a reference call, batch for batch in turn
+// (bench_cases.h): "sweep", sprites of every width of --widths (default
+// 1-130) against the same sprites padded to the width rounded up to 16
+// (black for the transparent ones), for gcopyB, algcopyB 128,
+// bcgcopyB +40 and andgcopyB unless --command names another; "inplace",
+// "left", "right", "up" and "down", a 640x480 and a 1920x1080 picture copied
+// onto itself in place, 4 pixels left or right within its rows or 4 rows up
+// or down, every command, against the same window copied between two
+// buffers holding the same picture. Every buffer shape changes its own
+// source, so both it and its reference restore their destination from the
+// picture before each call, untimed. --shapes alone takes them all, or a
+// comma-separated list. Each shape's line gives its time (dll ns_call), its
+// reference's (dll_ref ns_call) and its time over its reference's (x_ref);
+// with --against, the other build's (against, against_ref) and this one's
+// time over the other's (x_against); with --aa, x_aa. The sweep's batches
+// are --sweep-batch seconds (default 0.002): its calls are short, its cells
+// many. --size, --command and --mode keep their shapes as they keep cases.
 
 #include <windows.h>
 
@@ -48,6 +68,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,9 +155,11 @@ std::unique_ptr<Dll> second_module(const Dll& first, const std::string& path) {
 // Keeps the compiler from dropping or merging the timed work.
 inline void barrier() { __asm__ __volatile__("" ::: "memory"); }
 
-double g_batch = 0.01;
+double g_batch = 0.01, g_sweep_batch = 0.002;
 std::string g_only_size, g_only_command, g_only_mode, g_against;
 bool g_aa = false, g_dll_only = false;
+std::set<std::string> g_shapes;
+std::vector<int> g_widths;
 
 bool size_kept(const std::string& name) {
   const std::string& f = g_only_size;
@@ -163,8 +186,11 @@ struct Call {
   std::function<void()> reset;
 };
 
-// Seconds per call over a batch of n calls.
-double batch_seconds(const Call& c, int64_t n) {
+// Seconds per call over a batch of n calls. With `lead_in`, a call with a
+// reset first makes one call untimed, so that the batch does not pay for
+// what the batch before it left in the caches.
+double batch_seconds(const Call& c, int64_t n, bool lead_in = false) {
+  if (lead_in && c.reset) c.reset(), c.run(), barrier();
   if (!c.reset) {
     const double t0 = now();
     for (int64_t i = 0; i < n; ++i) c.run(), barrier();
@@ -180,13 +206,17 @@ double batch_seconds(const Call& c, int64_t n) {
   return total / static_cast<double>(n);
 }
 
-// How many calls make a batch of at least g_batch seconds of timed work.
-int64_t calls_per_batch(const Call& c) {
+// How many calls make a batch of at least `batch` seconds of timed work, or
+// with `settled`, of work and resets: a call far cheaper than its reset
+// would otherwise make a batch of mostly resets.
+int64_t calls_per_batch(const Call& c, double batch = g_batch, bool settled = false) {
   int64_t n = 1;
   for (;;) {
-    const double t = batch_seconds(c, n) * static_cast<double>(n);
-    if (t >= g_batch || n >= (int64_t{1} << 30)) break;
-    const double want = t > 0 ? n * g_batch * 1.2 / t : n * 10.0;
+    const double start = now();
+    double t = batch_seconds(c, n) * static_cast<double>(n);
+    if (settled) t = now() - start;
+    if (t >= batch || n >= (int64_t{1} << 30)) break;
+    const double want = t > 0 ? n * batch * 1.2 / t : n * 10.0;
     n = std::max(n + 1, std::min(n * 10, static_cast<int64_t>(want)));
   }
   return n;
@@ -208,31 +238,50 @@ double seconds_per_call(const Call& c) {
 }
 
 // Calls timed in turn, batch by batch, each batch of the same number of
-// calls; each round starts one further along, so that no call always follows
-// the same one. The median of each call's batches, and the median over the
-// rounds of the first call's batch over each call's (ratio[0] is 1).
+// calls: as many as make a batch of the first call. Each round starts one
+// further along, so that no call always comes first. With `settled`, for
+// calls with resets: as many as make a batch, resets included, of the
+// costliest call (they may differ by thousands of times, as a copy in place
+// that returns at once and one that works each pixel), and each batch led
+// in by one call untimed. In turn, each call follows the same one but at a
+// round's start; past the caches, a batch of a few calls would otherwise
+// carry some of that one's cost. The median of each call's batches, and
+// the median over the rounds of the first call's batch over each call's
+// (ratio[0] is 1), and of any call's over any other's.
+constexpr int kRounds = 7;
 struct Rounds {
   std::vector<double> seconds, ratio;
+  std::vector<std::array<double, kRounds>> batches;  // each call's, round by round
+
+  double ratio_of(size_t i, size_t j) const {
+    std::array<double, kRounds> r;
+    for (int k = 0; k < kRounds; ++k) r[k] = batches[i][k] / batches[j][k];
+    std::sort(r.begin(), r.end());
+    return r[kRounds / 2];
+  }
 };
-Rounds in_turn(const std::vector<Call>& calls) {
+Rounds in_turn(const std::vector<Call>& calls, double batch = g_batch, bool settled = false) {
   for (const Call& c : calls) warm(c);
-  const int64_t n = calls_per_batch(calls[0]);
-  constexpr int kRounds = 7;
+  int64_t n = calls_per_batch(calls[0], batch, settled);
+  if (settled) {
+    for (size_t i = 1; i < calls.size(); ++i) {
+      n = std::min(n, calls_per_batch(calls[i], batch, true));
+    }
+  }
   const size_t k = calls.size();
-  std::vector<std::array<double, kRounds>> t(k), ratio(k);
+  Rounds out;
+  out.batches.resize(k);
   for (int r = 0; r < kRounds; ++r) {
     for (size_t j = 0; j < k; ++j) {
       const size_t i = (r + j) % k;
-      t[i][r] = batch_seconds(calls[i], n);
+      out.batches[i][r] = batch_seconds(calls[i], n, settled);
     }
-    for (size_t i = 0; i < k; ++i) ratio[i][r] = t[0][r] / t[i][r];
   }
-  Rounds out;
   for (size_t i = 0; i < k; ++i) {
-    std::sort(t[i].begin(), t[i].end());
-    std::sort(ratio[i].begin(), ratio[i].end());
-    out.seconds.push_back(t[i][kRounds / 2]);
-    out.ratio.push_back(ratio[i][kRounds / 2]);
+    std::array<double, kRounds> t = out.batches[i];
+    std::sort(t.begin(), t.end());
+    out.seconds.push_back(t[kRounds / 2]);
+    out.ratio.push_back(out.ratio_of(0, i));
   }
   return out;
 }
@@ -286,6 +335,7 @@ class Bench {
   void copies();
   void empty_op();
   void circle();
+  void shapes();
 
  private:
   // One command in one mode: where the call reads and writes.
@@ -297,6 +347,22 @@ class Bench {
     int32_t origin_x, origin_y, w, h;
     std::function<void()> reset;
   };
+  // A w x h window from src's (origin_x, origin_y) to dst's cursor.
+  static Case case_of(const Command& command, const Mode& mode, const Picture& src,
+                      const Picture& dst, int32_t origin_x, int32_t origin_y, int32_t w, int32_t h,
+                      std::function<void()> reset = {}) {
+    return {&command,
+            &mode,
+            src.record_arg(),
+            dst.record_arg(),
+            src.record(),
+            dst.record(),
+            origin_x,
+            origin_y,
+            w,
+            h,
+            std::move(reset)};
+  }
   struct Timed {
     std::string row;
     double dll, dll_branch_free = 0;
@@ -305,6 +371,11 @@ class Bench {
 
   void layout(const Layout& l);
   Timed time_case(const Case& c, const std::string& size_name, bool paired);
+  Call module_call(const Dll& m, const Case& c) const;
+  void time_shape(const Case& shape, const Case& reference, const std::string& size_name,
+                  double batch);
+  void sweep();
+  void buffer_shapes(const ShapeBuffer& b);
 
   Dll dll_;
   std::unique_ptr<Dll> other_, aa_;
@@ -314,19 +385,21 @@ class Bench {
   uint64_t seed_ = 1001;
 };
 
+// One case through module m as the host makes it: gcopyA, then the command.
+Call Bench::module_call(const Dll& m, const Case& c) const {
+  const Arg w = slot(c.w), h = slot(c.h), arg = slot(c.command->arg);
+  const Arg ox = slot(c.origin_x), oy = slot(c.origin_y);
+  const Export a = m.get("gcopyA"), b = m.get(c.command->name);
+  return Call{[=, &c] {
+                a(c.src, ox, oy, 0);
+                b(c.dst, w, h, arg);
+              },
+              c.reset};
+}
+
 Bench::Timed Bench::time_case(const Case& c, const std::string& size_name, bool paired) {
   const Command& cmd = *c.command;
   Timed t{Results::row(cmd.label, c.mode->name, size_name), 0, 0, {}, {}};
-  const Arg w = slot(c.w), h = slot(c.h), arg = slot(cmd.arg);
-  const Arg ox = slot(c.origin_x), oy = slot(c.origin_y);
-  auto module_call = [&](const Dll& m) {
-    const Export a = m.get("gcopyA"), b = m.get(cmd.name);
-    return Call{[=, &c] {
-                  a(c.src, ox, oy, 0);
-                  b(c.dst, w, h, arg);
-                },
-                c.reset};
-  };
   const PortableFn pfn = portable(cmd.name);
   auto core_call = [&](ModuleState& st) {
     return Call{[&c, &cmd, pfn, p = &st] {
@@ -340,13 +413,13 @@ Bench::Timed Bench::time_case(const Case& c, const std::string& size_name, bool 
   const bool pair = paired && c.mode->copy_mode == 2 && cmd.reads_copy_mode;
 
   // The module's own time, and each comparison, in one round of turns.
-  std::vector<Call> calls = {module_call(dll_)};
+  std::vector<Call> calls = {module_call(dll_, c)};
   const size_t bf = pair ? calls.size() : 0;
   if (pair) calls.push_back(core_call(*levels_.back().branch_free));
   const size_t against = other_ ? calls.size() : 0;
-  if (other_) calls.push_back(module_call(*other_));
+  if (other_) calls.push_back(module_call(*other_, c));
   const size_t aa = aa_ ? calls.size() : 0;
-  if (aa_) calls.push_back(module_call(*aa_));
+  if (aa_) calls.push_back(module_call(*aa_, c));
   if (calls.size() == 1) {
     t.dll = seconds_per_call(calls[0]);
   } else {
@@ -521,9 +594,125 @@ void Bench::circle() {
   }
 }
 
+// A shape and its reference through each module in turn: this module's shape
+// and reference, the other build's, and the copy's shape.
+void Bench::time_shape(const Case& shape, const Case& reference, const std::string& size_name,
+                       double batch) {
+  const std::string row = Results::row(shape.command->label, shape.mode->name, size_name);
+  std::vector<Call> calls = {module_call(dll_, shape), module_call(dll_, reference)};
+  const size_t against = other_ ? calls.size() : 0;
+  if (other_) {
+    calls.push_back(module_call(*other_, shape));
+    calls.push_back(module_call(*other_, reference));
+  }
+  const size_t aa = aa_ ? calls.size() : 0;
+  if (aa_) calls.push_back(module_call(*aa_, shape));
+  const Rounds r = in_turn(calls, batch, static_cast<bool>(shape.reset));
+  results_.value(row, "dll", "ns_call", 1e9 * r.seconds[0]);
+  results_.value(row, "dll_ref", "ns_call", 1e9 * r.seconds[1]);
+  results_.value(row, "dll", "x_ref", r.ratio_of(0, 1));
+  if (against) {
+    results_.value(row, "against", "ns_call", 1e9 * r.seconds[against]);
+    results_.value(row, "against_ref", "ns_call", 1e9 * r.seconds[against + 1]);
+    results_.value(row, "against", "x_ref", r.ratio_of(against, against + 1));
+    results_.value(row, "dll", "x_against", r.ratio_of(0, against));
+  }
+  if (aa) results_.value(row, "dll", "x_aa", r.ratio_of(0, aa));
+}
+
+bool command_kept(const Command& c, bool sweep) {
+  return g_only_command.empty() ? !sweep || in_sweep(c) : g_only_command == c.name;
+}
+bool mode_kept(const Mode& m) { return g_only_mode.empty() || g_only_mode == m.name; }
+
+// Sprites of each width onto one picture, against the same sprites padded
+// to the width rounded up to 16.
+void Bench::sweep() {
+  Picture dst(kSweepDstW, kSweepDstH);
+  fill_pattern(span_of(dst), Pattern::kOpaque, seed_++);
+  dst.set_cursor(kSweepX, kSweepY);
+  for (const Mode& mode : kSweepModes) {
+    if (!mode_kept(mode)) continue;
+    // Each width's sprite and its padded reference.
+    std::vector<std::unique_ptr<Picture>> sprites(kSweepMaxWidth + 1), padded(kSweepMaxWidth + 1);
+    for (int w : g_widths) {
+      sprites[w] = std::make_unique<Picture>(w, kSweepHeight);
+      padded[w] = std::make_unique<Picture>(sweep_reference(w), kSweepHeight);
+      fill_sweep_sprite(span_of(*sprites[w]), w, mode.pattern);
+      fill_sweep_sprite(span_of(*padded[w]), w, mode.pattern);
+    }
+    dst.set_copy_mode(mode.copy_mode);
+    for (const Command& cmd : kCommands) {
+      if (!command_kept(cmd, true)) continue;
+      for (int w : g_widths) {
+        const std::string name = sweep_size_name(w);
+        if (!size_kept(name)) continue;
+        const Picture& s = *sprites[w];
+        const Picture& r = *padded[w];
+        time_shape(case_of(cmd, mode, s, dst, 0, 0, w, kSweepHeight),
+                   case_of(cmd, mode, r, dst, 0, 0, r.width(), kSweepHeight), name, g_sweep_batch);
+      }
+      std::fprintf(stderr, "sweep: %s, %s done\n", cmd.label, mode.name);
+    }
+  }
+}
+
+// One picture copied within itself in each shape, against the same window
+// copied between two buffers holding the same picture. Both restore their
+// destination from the picture before each call.
+void Bench::buffer_shapes(const ShapeBuffer& b) {
+  Picture one(b.w, b.h), ref_src(b.w, b.h), ref_dst(b.w, b.h);
+  std::vector<uint8_t> picture;
+  auto restore = [&picture](Picture* p) {
+    return [p, &picture] { std::memcpy(p->pixels(), picture.data(), picture.size()); };
+  };
+  for (const Mode& mode : kBufferShapeModes) {
+    if (!mode_kept(mode)) continue;
+    fill_pattern(span_of(one), mode.pattern, seed_++);
+    picture = one.snapshot();
+    std::memcpy(ref_src.pixels(), picture.data(), picture.size());
+    std::memcpy(ref_dst.pixels(), picture.data(), picture.size());
+    one.set_copy_mode(mode.copy_mode);
+    ref_dst.set_copy_mode(mode.copy_mode);
+    for (const BufferShape& shape : kBufferShapes) {
+      const std::string name = buffer_shape_name(b, shape);
+      if (g_shapes.count(shape.key) == 0 || !size_kept(name)) continue;
+      one.set_cursor(shape.dst_x, shape.dst_y);
+      ref_dst.set_cursor(shape.dst_x, shape.dst_y);
+      const int32_t w = b.w - shape.less_w, h = b.h - shape.less_h;
+      for (const Command& cmd : kCommands) {
+        if (!command_kept(cmd, false)) continue;
+        time_shape(
+            case_of(cmd, mode, one, one, shape.src_x, shape.src_y, w, h, restore(&one)),
+            case_of(cmd, mode, ref_src, ref_dst, shape.src_x, shape.src_y, w, h, restore(&ref_dst)),
+            name, g_batch);
+      }
+      std::fprintf(stderr, "%s, %s done\n", name.c_str(), mode.name);
+    }
+  }
+}
+
+void Bench::shapes() {
+  std::string names;
+  for (const std::string& s : g_shapes) names += (names.empty() ? "" : ",") + s;
+  results_.info("shapes", names);
+  // A buffer shape's calls are timed one by one: the counter's tick bounds
+  // how finely a call that returns at once is seen.
+  LARGE_INTEGER f;
+  QueryPerformanceFrequency(&f);
+  results_.info("counter_hz", std::to_string(f.QuadPart));
+  if (g_shapes.count("sweep")) sweep();
+  for (const ShapeBuffer& b : kShapeBuffers) buffer_shapes(b);
+}
+
 int run(const std::string& dll_path, std::FILE* out) {
   Results results(sizeof(void*) == 8 ? "win64" : "win32");
   Bench bench(dll_path, results);
+  if (!g_shapes.empty()) {
+    bench.shapes();
+    results.write(out);
+    return 0;
+  }
   bench.copies();
   // The driver's own cost and the circle belong to no size or command.
   if (g_only_size.empty() && g_only_command.empty() && g_only_mode.empty()) {
@@ -538,7 +727,7 @@ int run(const std::string& dll_path, std::FILE* out) {
 }  // namespace vk::bench
 
 int main(int argc, char** argv) {
-  std::string dll = "vorlisk.dll", out_path;
+  std::string dll = "vorlisk.dll", out_path, widths = "1-130";
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--dll=", 6) == 0) {
       dll = argv[i] + 6;
@@ -558,13 +747,31 @@ int main(int argc, char** argv) {
       vk::bench::g_aa = true;
     } else if (std::strcmp(argv[i], "--dll-only") == 0) {
       vk::bench::g_dll_only = true;
+    } else if (std::strcmp(argv[i], "--shapes") == 0 ||
+               std::strncmp(argv[i], "--shapes=", 9) == 0) {
+      vk::bench::g_shapes = vk::bench::parse_shapes(argv[i][8] == '=' ? argv[i] + 9 : "");
+      if (vk::bench::g_shapes.empty()) {
+        std::fprintf(stderr, "%s: not all, sweep, inplace, left, right, up or down\n", argv[i]);
+        return 2;
+      }
+    } else if (std::strncmp(argv[i], "--widths=", 9) == 0) {
+      widths = argv[i] + 9;
+    } else if (std::strncmp(argv[i], "--sweep-batch=", 14) == 0) {
+      vk::bench::g_sweep_batch = std::atof(argv[i] + 14);
     } else {
       std::fprintf(stderr,
                    "usage: %s [--dll=PATH] [--out=FILE] [--batch=SECONDS] [--size=NAME] "
-                   "[--command=NAME] [--mode=NAME] [--against=PATH] [--aa] [--dll-only]\n",
+                   "[--command=NAME] [--mode=NAME] [--against=PATH] [--aa] [--dll-only] "
+                   "[--shapes[=LIST]] [--widths=LIST] [--sweep-batch=SECONDS]\n",
                    argv[0]);
       return 2;
     }
+  }
+  vk::bench::g_widths = vk::bench::parse_widths(widths);
+  if (vk::bench::g_widths.empty()) {
+    std::fprintf(stderr, "--widths=%s: not widths or ranges of 1 to %d\n", widths.c_str(),
+                 vk::bench::kSweepMaxWidth);
+    return 2;
   }
   std::FILE* out = out_path.empty() ? stdout : std::fopen(out_path.c_str(), "w");
   if (out == nullptr) {
