@@ -131,11 +131,14 @@ V black_pixels(V packed, int k) {
 struct BlackMask {
   static constexpr bool kReadsAround = false;  // the constructors load all they need
   // Two blocks, 32 pixels: one byte a pixel, pixels 0..15 | 16..31.
-  template <bool kHead, bool kEnd>
+  template <bool, bool kEnd>
   struct Step {
     V pixels;
     explicit Step(const uint8_t* src) {
-      const V b0 = pixel_lanes<!kHead>(src), b1 = pixel_lanes<true>(src + 24);
+      // The first group is never loaded from before the step: in place,
+      // those bytes were just stored by the step before, and the load would
+      // wait for the store.
+      const V b0 = pixel_lanes<false>(src), b1 = pixel_lanes<true>(src + 24);
       const V b2 = pixel_lanes<true>(src + 48), b3 = pixel_lanes<!kEnd>(src + 72);
       pixels = black_pixels(
           _mm256_packs_epi16(_mm256_packs_epi32(b0, b1), _mm256_packs_epi32(b2, b3)), 1);
@@ -153,21 +156,15 @@ struct BlackMask {
       }
     }
   };
-  // One block, 16 pixels, its first two vectors' masks as one. Inside a row
-  // (kHead false) from the four bytes before it on, as a step's; otherwise
-  // the 16-byte levels' mask, which reads nothing outside the block.
-  template <bool kHead>
+  // One block, 16 pixels: the 16-byte levels' mask, which reads nothing
+  // outside the block, its marks in both lanes, its first two vectors'
+  // masks as one.
   struct Block {
     V pixels;
     explicit Block(const uint8_t* src) {
-      if constexpr (kHead) {
-        const V16 p = block_black_pixels(load<V16>(src), load<V16>(src + 12), load<V16>(src + 24),
-                                         load<V16>(src + 32));
-        pixels = _mm256_inserti128_si256(_mm256_castsi128_si256(p), p, 1);
-      } else {
-        const V w = _mm256_packs_epi32(pixel_lanes<true>(src), pixel_lanes<false>(src + 24));
-        pixels = black_pixels(_mm256_packs_epi16(w, w), 0);
-      }
+      const V16 p = block_black_pixels(load<V16>(src), load<V16>(src + 12), load<V16>(src + 24),
+                                       load<V16>(src + 32));
+      pixels = _mm256_inserti128_si256(_mm256_castsi128_si256(p), p, 1);
     }
     // Pixels 0..15 are in both lanes, as kSpread[0] takes them.
     V first() const { return _mm256_shuffle_epi8(pixels, const32(kSpread[0])); }

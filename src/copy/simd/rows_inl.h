@@ -22,13 +22,20 @@
 //   kOrSelect              whether (black & d) | r beats select() where r is
 //                          0 under black
 //   BlackMask              0xFF at the bytes of black source pixels:
-//     Step<kHead, kEnd>(src)  for the step (three V vectors) at src; kHead /
-//                             kEnd: it starts / ends the row, so no byte
-//                             before / after it may be read.
-//                             get<J>(s): vector J's mask, s its source bytes
-//     Block<kHead>(src)       levels whose step is two blocks only: a lone
-//                             block ending a row, first() the V vector's mask
-//                             and rest() the V16 vector's after it
+//     Step<kHead, kEnd>(src)  for the step (three V vectors) at src; it reads
+//                             no byte before the step (in place, the step
+//                             before has just stored it, and a load would
+//                             wait for the store), and with kEnd none after
+//                             it. get<J>(s): vector J's mask, s its source
+//                             bytes. kReadsAround: get() loads bytes of the
+//                             vectors either side of J.
+//     Block(src)              levels whose step is two blocks only: the
+//                             block at src, reading nothing outside it;
+//                             first() the V vector's mask and rest() the V16
+//                             vector's after it
+//   gather_short, scatter_short, ShortMasks<kVectors>
+//                             rows shorter than a block held in a block's
+//                             three 16-byte vectors (see short_block)
 //
 // A step is three V vectors, sizeof(V) pixels: one 48-byte block of 16
 // pixels with 16-byte vectors, two with 32-byte ones. Every row has one
@@ -253,9 +260,8 @@ template <class K, class M = BlackMask>
 }
 
 // The block (16 pixels) at src, which is the step where a step is one
-// block; it reads nothing outside itself, or with kHead false, where a step
-// is two blocks, up to 4 bytes before itself.
-template <class K, bool kHead = true, class M = BlackMask>
+// block; it reads nothing outside itself.
+template <class K, class M = BlackMask>
 [[gnu::always_inline]] inline auto block_out(const K& k, const uint8_t* src, const uint8_t* dst) {
   if constexpr (!kStepIsTwoBlocks) {
     return step_out(k, src, dst);
@@ -266,7 +272,7 @@ template <class K, bool kHead = true, class M = BlackMask>
     if constexpr (K::kKeepsAtZero) {
       return BlockOut{k(s0, d0), k(s1, d1)};
     } else {
-      const typename M::template Block<kHead> black(src);
+      const typename M::Block black(src);
       return BlockOut{visible(k, s0, d0, black.first()), visible(k, s1, d1, black.rest())};
     }
   }
@@ -381,7 +387,7 @@ template <bool kHead, class Walk, class K>
       if (rest == kBlockPixels) {
         // The block starts where the step ends: it is worked after it.
         walk.template step<kHead, false>(k, src, dst);
-        if (!skip) put(dst_end - kBlockBytes, block_out<K, false>(k, at, dst_end - kBlockBytes));
+        if (!skip) put(dst_end - kBlockBytes, block_out(k, at, dst_end - kBlockBytes));
         return;
       }
       BlockOut piece{};

@@ -51,16 +51,17 @@ template <int J>
 // The step is one block. Each byte of vector J is ORed with the two other
 // bytes of its pixel: its next two (phase 0), the bytes either side (phase 1)
 // or its two before (phase 2), read as the block's bytes 16J + i - 2 .. + 2;
-// the pixel is black where the OR is 0. Before the row's first byte and after
-// its last those neighbours belong to no pixel of the block and are masked
-// off, so the row's first vector takes them as a byte shift of itself, and
-// its last vector likewise.
+// the pixel is black where the OR is 0. Before the block's first byte and
+// after its last those neighbours belong to no pixel of the block and are
+// masked off, so its first vector takes them as a byte shift of itself, and
+// its last vector likewise: a load there would read bytes the step before
+// has just stored, in place, and wait for the store.
 struct BlackMask {
   // get<J>() loads bytes of the vectors either side of J, so every mask of
   // a step is taken before the step's first store: in place, that store
   // changes the bytes the next vector's mask would read.
   static constexpr bool kReadsAround = true;
-  template <bool kHead, bool kEnd>
+  template <bool, bool>
   struct Step {
     const uint8_t* src;
     explicit Step(const uint8_t* p) : src(p) {}
@@ -68,14 +69,14 @@ struct BlackMask {
     V get(V s) const {
       const uint8_t* p = src + 16 * J;
       V l1, l2, r1, r2;
-      if constexpr (J == 0 && kHead) {
+      if constexpr (J == 0) {
         l1 = _mm_slli_si128(s, 1);
         l2 = _mm_slli_si128(s, 2);
       } else {
         l1 = load<V>(p - 1);
         l2 = load<V>(p - 2);
       }
-      if constexpr (J == 2 && kEnd) {
+      if constexpr (J == 2) {
         r1 = _mm_srli_si128(s, 1);
         r2 = _mm_srli_si128(s, 2);
       } else {
