@@ -121,34 +121,45 @@ template <class K>
   }
 }
 
-// Steps, then whole vectors, then the row's last vector, which ends on its
-// last byte: worked before the row's first store, since it may overlap the
-// vector before it.
-template <bool kFar, class K>
-void opaque_row(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels) {
+// How an opaque row closes, the same for every row of a window: on its
+// whole vectors, on a last 16-byte vector or on a last vector that ends on
+// the row's last byte, or as a row shorter than a vector.
+enum class Close { kWhole, kHalf, kVector, kShort };
+constexpr Close close_of(size_t n) {
+  const size_t rest = n % sizeof(V);
+  if (n < sizeof(V)) return Close::kShort;
+  if (rest == 0) return Close::kWhole;
+  return sizeof(V) > 16 && rest <= 16 ? Close::kHalf : Close::kVector;
+}
+
+// Steps, then whole vectors, then the closing vector, worked before the
+// row's first store, since it may overlap the vector before it.
+template <bool kFar, Close kClose, class K>
+[[gnu::always_inline]] inline void opaque_row(const K& k, const uint8_t* src, uint8_t* dst,
+                                              size_t pixels) {
   constexpr size_t w = sizeof(V);
   const size_t n = pixels * 3;
-  if (n < w) return opaque_short(k, src, dst, n);
-  // Where what the whole vectors leave fits a 16-byte vector, that one.
-  const size_t rest = n % w;
-  const bool half = sizeof(V) > 16 && rest != 0 && rest <= 16;
-  V last = zero<V>();
-  V16 last16 = zero<V16>();
-  if (half) {
-    last16 = k(load<V16>(src + n - 16), load<V16>(dst + n - 16));
-  } else if (rest != 0) {
-    last = k(load<V>(src + n - w), load<V>(dst + n - w));
-  }
-  size_t i = 0;
-  for (; i + kStepBytes <= n; i += kStepBytes) {
-    if constexpr (kFar) prefetch_step(src + i, dst + i);
-    opaque_step(k, src + i, dst + i);
-  }
-  for (; i + w <= n; i += w) store(dst + i, k(load<V>(src + i), load<V>(dst + i)));
-  if (half) {
-    store(dst + n - 16, last16);
-  } else if (rest != 0) {
-    store(dst + n - w, last);
+  if constexpr (kClose == Close::kShort) {
+    opaque_short(k, src, dst, n);
+  } else {
+    [[maybe_unused]] V last;
+    [[maybe_unused]] V16 last16;
+    if constexpr (kClose == Close::kHalf) {
+      last16 = k(load<V16>(src + n - 16), load<V16>(dst + n - 16));
+    } else if constexpr (kClose == Close::kVector) {
+      last = k(load<V>(src + n - w), load<V>(dst + n - w));
+    }
+    size_t i = 0;
+    for (; i + kStepBytes <= n; i += kStepBytes) {
+      if constexpr (kFar) prefetch_step(src + i, dst + i);
+      opaque_step(k, src + i, dst + i);
+    }
+    for (; i + w <= n; i += w) store(dst + i, k(load<V>(src + i), load<V>(dst + i)));
+    if constexpr (kClose == Close::kHalf) {
+      store(dst + n - 16, last16);
+    } else if constexpr (kClose == Close::kVector) {
+      store(dst + n - w, last);
+    }
   }
 }
 
@@ -716,8 +727,21 @@ void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdif
     if constexpr (kTransparent) {
       transparent_rows<kFar, kRows>(k, src, dst, pixels, rows, src_stride, dst_stride, p);
     } else {
-      for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-        opaque_row<kFar>(k, src, dst, pixels);
+      auto rows_of = [&]<Close kClose>() __attribute__((always_inline)) {
+        for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
+          opaque_row<kFar, kClose>(k, src, dst, pixels);
+        }
+      };
+      switch (close_of(pixels * 3)) {
+        case Close::kWhole:
+          return rows_of.template operator()<Close::kWhole>();
+        case Close::kHalf:
+          if constexpr (sizeof(V) > 16) return rows_of.template operator()<Close::kHalf>();
+          return;
+        case Close::kVector:
+          return rows_of.template operator()<Close::kVector>();
+        case Close::kShort:
+          return rows_of.template operator()<Close::kShort>();
       }
     }
   };
