@@ -156,15 +156,24 @@ struct BlackMask {
       }
     }
   };
-  // One block, 16 pixels: the 16-byte levels' mask, which reads nothing
-  // outside the block, its marks in both lanes, its first two vectors'
-  // masks as one.
+  // One block, 16 pixels, its marks in both lanes, its first two vectors'
+  // masks as one. With kInside, from the four bytes before it on, as a
+  // step's (in place those may just have been stored, and the load waits
+  // for the store, so only a block after a row's last step takes it);
+  // otherwise the 16-byte levels' mask, which reads nothing outside the
+  // block.
+  template <bool kInside>
   struct Block {
     V pixels;
     explicit Block(const uint8_t* src) {
-      const V16 p = block_black_pixels(load<V16>(src), load<V16>(src + 12), load<V16>(src + 24),
-                                       load<V16>(src + 32));
-      pixels = _mm256_inserti128_si256(_mm256_castsi128_si256(p), p, 1);
+      if constexpr (kInside) {
+        const V w = _mm256_packs_epi32(pixel_lanes<true>(src), pixel_lanes<false>(src + 24));
+        pixels = black_pixels(_mm256_packs_epi16(w, w), 0);
+      } else {
+        const V16 p = block_black_pixels(load<V16>(src), load<V16>(src + 12), load<V16>(src + 24),
+                                         load<V16>(src + 32));
+        pixels = _mm256_inserti128_si256(_mm256_castsi128_si256(p), p, 1);
+      }
     }
     // Pixels 0..15 are in both lanes, as kSpread[0] takes them.
     V first() const { return _mm256_shuffle_epi8(pixels, const32(kSpread[0])); }

@@ -29,8 +29,9 @@
 //                             it. get<J>(s): vector J's mask, s its source
 //                             bytes. kReadsAround: get() loads bytes of the
 //                             vectors either side of J.
-//     Block(src)              levels whose step is two blocks only: the
-//                             block at src, reading nothing outside it;
+//     Block<kInside>(src)     levels whose step is two blocks only: the
+//                             block at src, reading nothing outside it, or
+//                             with kInside up to 4 bytes before it;
 //                             first() the V vector's mask and rest() the V16
 //                             vector's after it
 //   gather_short, scatter_short, ShortMasks<kVectors>
@@ -271,8 +272,9 @@ template <class K, class M = BlackMask>
 }
 
 // The block (16 pixels) at src, which is the step where a step is one
-// block; it reads nothing outside itself.
-template <class K, class M = BlackMask>
+// block; it reads nothing outside itself, or with kInside, where a step is
+// two blocks, up to 4 bytes before itself.
+template <class K, bool kInside = false, class M = BlackMask>
 [[gnu::always_inline]] inline auto block_out(const K& k, const uint8_t* src, const uint8_t* dst) {
   if constexpr (!kStepIsTwoBlocks) {
     return step_out(k, src, dst);
@@ -283,7 +285,7 @@ template <class K, class M = BlackMask>
     if constexpr (K::kKeepsAtZero) {
       return BlockOut{k(s0, d0), k(s1, d1)};
     } else {
-      const typename M::Block black(src);
+      const typename M::template Block<kInside> black(src);
       return BlockOut{visible(k, s0, d0, black.first()), visible(k, s1, d1, black.rest())};
     }
   }
@@ -398,7 +400,7 @@ template <bool kHead, class Walk, class K>
       if (rest == kBlockPixels) {
         // The block starts where the step ends: it is worked after it.
         walk.template step<kHead, false>(k, src, dst);
-        if (!skip) put(dst_end - kBlockBytes, block_out(k, at, dst_end - kBlockBytes));
+        if (!skip) put(dst_end - kBlockBytes, block_out<K, true>(k, at, dst_end - kBlockBytes));
         return;
       }
       BlockOut piece{};
