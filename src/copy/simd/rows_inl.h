@@ -323,9 +323,7 @@ template <class K>
 }
 
 // A row shorter than a step: two blocks from either end, overlapping, both
-// worked before either is stored, or a short block. Walked rows call it out
-// of line, once for each kernel rather than in every kind of row; the
-// kernel by value (see RowAt).
+// worked before either is stored, or a short block.
 template <class K>
 [[gnu::always_inline]] inline void short_row(const K& k, const uint8_t* src, uint8_t* dst,
                                              size_t pixels) {
@@ -346,6 +344,8 @@ template <class K>
   }
   short_block(k, src, dst, pixels);
 }
+// Walked rows call it out of line, once for each kernel rather than in
+// every kind of row; the kernel by value (see RowAt).
 template <class K>
 [[gnu::noinline]] void short_transparent_row(const K k, const uint8_t* src, uint8_t* dst,
                                              size_t pixels) {
