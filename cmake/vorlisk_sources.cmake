@@ -23,16 +23,36 @@ endif()
 add_library(vorlisk_core STATIC ${VK_PORTABLE_SOURCES} ${VK_PLATFORM_SOURCES})
 target_include_directories(vorlisk_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(vorlisk_core PRIVATE -fno-exceptions -fno-rtti)
-# The fast rows' levels: each level's row file src/copy/simd/rows_<level>.cpp,
-# and only it, is compiled with that level's flag (none: the target's own
-# baseline). The prefetch check reads the same list.
-set(VK_ROW_LEVELS sse2 ssse3 avx2)
-set(VK_ROW_FLAG_ssse3 -mssse3)
-set(VK_ROW_FLAG_avx2 -mavx2)
-foreach(level IN LISTS VK_ROW_LEVELS)
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/src/copy/simd/rows_${level}.cpp
-    PROPERTIES COMPILE_OPTIONS "${VK_ROW_FLAG_${level}}")
+if(VK_WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+  # Nothing unwinds through the module (no exceptions; 32-bit Windows unwinds
+  # structured exceptions by frame chain, not by these tables), so the
+  # 32-bit build carries no DWARF unwind tables. The 64-bit one keeps its
+  # unwind data, which Windows needs to walk any x64 stack.
+  target_compile_options(vorlisk_core PRIVATE -fno-asynchronous-unwind-tables)
+endif()
+# The fast rows' levels, read from their one list in levels.h: each level's
+# row file src/copy/simd/rows_<level>.cpp, and only it, is compiled with that
+# level's flags (none: the target's own baseline). The prefetch check gets
+# the same list.
+set(VK_LEVELS_HEADER ${PROJECT_SOURCE_DIR}/src/copy/simd/levels.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VK_LEVELS_HEADER})
+file(READ ${VK_LEVELS_HEADER} vk_levels_text)
+string(REGEX MATCHALL "X\\(k[A-Za-z0-9]+, [a-z0-9]+, \"[^\"]*\"\\)" vk_level_lines "${vk_levels_text}")
+set(VK_ROW_LEVELS)
+foreach(line IN LISTS vk_level_lines)
+  string(REGEX MATCH "X\\(k[A-Za-z0-9]+, ([a-z0-9]+), \"([^\"]*)\"\\)" _ "${line}")
+  set(level ${CMAKE_MATCH_1})
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_MATCH_2}")
+  list(APPEND VK_ROW_LEVELS ${level})
+  set(row_file ${PROJECT_SOURCE_DIR}/src/copy/simd/rows_${level}.cpp)
+  if(NOT EXISTS ${row_file})
+    message(FATAL_ERROR "level ${level} in levels.h has no row file ${row_file}")
+  endif()
+  set_source_files_properties(${row_file} PROPERTIES COMPILE_OPTIONS "${flags}")
 endforeach()
+if(NOT VK_ROW_LEVELS)
+  message(FATAL_ERROR "no levels read from ${VK_LEVELS_HEADER}")
+endif()
 # The correctly rounded sine and cosine rely on each product being rounded on
 # its own: no fused multiply-add contraction there.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/tables/trig_math.cpp
@@ -59,7 +79,8 @@ if(VK_WIN32)
     ${PROJECT_SOURCE_DIR}/src/frame/${VK_DLL_NAME}.def
     ${PROJECT_BINARY_DIR}/generated/version.rc)
   target_link_libraries(vorlisk PRIVATE vorlisk_core)
-  target_compile_options(vorlisk PRIVATE -fno-exceptions -fno-rtti)
+  target_compile_options(vorlisk PRIVATE -fno-exceptions -fno-rtti
+    $<$<EQUAL:${CMAKE_SIZEOF_VOID_P},4>:-fno-asynchronous-unwind-tables>)
   target_link_options(vorlisk PRIVATE -static -static-libgcc -static-libstdc++ -s
                       -Wl,--no-insert-timestamp)
   set_target_properties(vorlisk PROPERTIES

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The rows of windows past the caches prefetch both buffers ahead; a prefetch
 # the compiler drops changes no byte, so only the object code shows it. For
-# each level's row object: the opaque window functions and every far
-# transparent row (the row templates whose first argument, kFar, is true)
-# hold prefetch instructions, and no near transparent row does. LEVELS is
-# the build's list of levels (VK_ROW_LEVELS): each must have its row object.
+# each level's row object: the opaque window functions and every walked
+# transparent row (masking_row, counting_row, skipping_row, which prefetch
+# when their window is past the caches) hold prefetch instructions, and the
+# rows shorter than a step, which are never past the caches, hold none.
+# LEVELS is the build's list of levels (VK_ROW_LEVELS): each must have its
+# row object.
 #   prefetch_check.sh OBJDUMP "LEVELS" OBJECT...
 set -euo pipefail
 objdump=$1
@@ -35,10 +37,14 @@ for level in "${levels[@]}"; do
   }
   grep -q $'^[1-9][0-9]*\t.*window<false' <<<"$report" ||
     fail "no opaque window prefetches"
-  far=$(grep -Ec $'\t.*_rows?<true' <<<"$report" || true)
-  [[ $far -gt 0 ]] || fail "no far transparent rows found"
-  if grep -E $'^0\t.*_rows?<true' <<<"$report" >&2; then fail "far rows above without prefetches"; fi
-  if grep -E $'^[1-9][0-9]*\t.*_rows?<false' <<<"$report" >&2; then fail "near rows above prefetch"; fi
-  [[ $ok -eq 0 ]] || echo "$(basename "$obj"): $far far rows, all prefetching"
+  walked=$(grep -Ec $'\t.*(masking|counting|skipping)_row<' <<<"$report" || true)
+  [[ $walked -gt 0 ]] || fail "no walked transparent rows found"
+  if grep -E $'^0\t.*(masking|counting|skipping)_row<' <<<"$report" >&2; then
+    fail "walked rows above without prefetches"
+  fi
+  if grep -E $'^[1-9][0-9]*\t.*short_transparent_rows<' <<<"$report" >&2; then
+    fail "short rows above prefetch"
+  fi
+  [[ $ok -eq 0 ]] || echo "$(basename "$obj"): $walked walked rows, all prefetching"
 done
 exit $status

@@ -116,7 +116,7 @@ int32_t run_b_copy(ModuleState& state, const ScreenRecord* dst_record, int32_t w
   if (window.row_count == 0) return 0;
 
   Variant variant = Variant::kOpaque;
-  if (Op::kReadsCopyMode && !variant_for_copy_mode(dst.copy_mode, &variant)) return 0;
+  if (reads_copy_mode(Op::kId) && !variant_for_copy_mode(dst.copy_mode, &variant)) return 0;
 
   run_rows<Op>(window, variant, Op::prepare(arg, state.tables), state.row_table);
   return 0;

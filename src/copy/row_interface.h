@@ -1,9 +1,9 @@
 #pragma once
 // What the exact ops, the driver and the fast rows share: the operations'
 // ids, the copy variants, the prepared fourth argument and the row shapes.
-// Plain types only, no inline functions: the per-instruction-set row files
-// include this, and an inline function compiled there could become the copy
-// the linker keeps.
+// Plain types only, no inline functions (compile-time ones aside): the
+// per-instruction-set row files include this, and an inline function
+// compiled there could become the copy the linker keeps.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +15,42 @@ struct SkipState;
 struct RowReport;
 }  // namespace simd
 
-enum class OpId : int { kPlain, kScreen, kAdd, kAlpha, kBrightness, kMultiply, kAnd, kOr, kNot };
-inline constexpr int kOpCount = 9;
+// Every operation of the B copies, once: its op (copy/ops/), its command
+// (without vk_), and whether it reads the copy mode, keeping the
+// destination under the source's black pixels in the transparent mode, or
+// draws black as any other colour whatever the mode. The ids, the count,
+// the commands, each level's row table and the lists of the tests,
+// benchmarks and fuzzer follow from it.
+#define VK_COPY_OPS(X)                   \
+  X(Plain, gcopyB, kReadsCopyMode)       \
+  X(Screen, scgcopyB, kReadsCopyMode)    \
+  X(Add, adgcopyB, kIgnoresCopyMode)     \
+  X(Alpha, algcopyB, kReadsCopyMode)     \
+  X(Brightness, bcgcopyB, kReadsCopyMode) \
+  X(Multiply, hlgcopyB, kReadsCopyMode)  \
+  X(And, andgcopyB, kReadsCopyMode)      \
+  X(Or, orgcopyB, kIgnoresCopyMode)      \
+  X(Not, notgcopyB, kReadsCopyMode)
+
+enum class OpId : int {
+#define VK_OP_ID(op, command, mode) k##op,
+  VK_COPY_OPS(VK_OP_ID)
+#undef VK_OP_ID
+};
+
+#define VK_OP_ONE(op, command, mode) +1
+inline constexpr int kOpCount = 0 VK_COPY_OPS(VK_OP_ONE);
+#undef VK_OP_ONE
+
+enum class CopyMode : bool { kIgnoresCopyMode, kReadsCopyMode };
+inline constexpr bool kOpReadsCopyMode[kOpCount] = {
+#define VK_OP_MODE(op, command, mode) CopyMode::mode == CopyMode::kReadsCopyMode,
+    VK_COPY_OPS(VK_OP_MODE)
+#undef VK_OP_MODE
+};
+// Whether the operation has transparent rows of its own: it reads the copy
+// mode. Evaluated at compile time only.
+consteval bool reads_copy_mode(OpId op) { return kOpReadsCopyMode[static_cast<int>(op)]; }
 
 enum class Variant : int { kOpaque = 0, kTransparent = 1 };
 
@@ -33,6 +67,10 @@ struct RowParams {
   // Where the transparent rows write what each row did and found: tests
   // only.
   simd::RowReport* report = nullptr;
+  // Every transparent row works every step through its mask, whatever the
+  // picture: tests and benchmarks only, which compare those rows with the
+  // module's on the same picture.
+  bool branch_free = false;
 };
 
 // Works `pixels` pixels of one row in rising address order.

@@ -86,7 +86,7 @@ OpCase op_case(const char* name) {
           {&Op::row_opaque, &Op::row_transparent},
           &run_rows<Op>,
           commands::record_command(name),
-          Op::kReadsCopyMode,
+          reads_copy_mode(Op::kId),
           [](int32_t a) { return !Op::refuses(a) && Op::gate(a) == ops::Gate::kProceed; },
           &Op::prepare,
           Op::kUnchangedInPlace};

@@ -8,7 +8,6 @@ namespace vk::copy::ops {
 
 struct Add : PerByteOp<Add> {
   static constexpr OpId kId = OpId::kAdd;
-  static constexpr bool kReadsCopyMode = false;
 
   static constexpr bool refuses(int32_t rate) { return rate < 1; }
   static RowParams prepare(int32_t rate, const tables::Tables& t) {

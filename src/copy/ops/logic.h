@@ -15,7 +15,6 @@ struct And : PerByteOp<And> {
 struct Or : PerByteOp<Or> {
   static constexpr OpId kId = OpId::kOr;
   static constexpr bool kUnchangedInPlace = true;
-  static constexpr bool kReadsCopyMode = false;
   static uint8_t byte(int s, int d, const RowParams&) { return static_cast<uint8_t>(d | s); }
 };
 

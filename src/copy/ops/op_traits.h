@@ -26,7 +26,6 @@ enum class Gate {
 
 struct OpDefaults {
   static constexpr EntryCheck kEntryCheck = EntryCheck::kSourceCursor;
-  static constexpr bool kReadsCopyMode = true;
   // Whether the operation gives every pixel back unchanged when its source
   // is its destination (s op s = s), in both variants.
   static constexpr bool kUnchangedInPlace = false;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "copy/simd/levels.h"
+
 namespace vk::copy::simd {
 
+// Which levels' features this CPU has, each named as in VK_ROW_LEVELS (for
+// AVX2: the CPU has it and the OS saves the YMM registers).
 struct CpuFeatures {
-  bool sse2 = false;
-  bool ssse3 = false;
-  bool avx2 = false;  // CPU has AVX2 and the OS saves YMM state
+#define VK_FEATURE(id, name, flags) bool name = false;
+  VK_ROW_LEVELS(VK_FEATURE)
+#undef VK_FEATURE
 };
 
-// Detected once, on first use.
-const CpuFeatures& cpu_features();
+CpuFeatures cpu_features();
 
 }  // namespace vk::copy::simd

@@ -1,18 +1,22 @@
 #pragma once
 // The instruction-set levels of the fast rows. Constants only: the per-level
 // row files include this.
-//
-// Adding a level takes: its row file rows_<name>.cpp (its primitives and
-// black-pixel mask, then rows_inl.h; it names itself in kLevel), its entry
-// in VK_ROW_LEVELS with its compiler flag (cmake/vorlisk_sources.cmake,
-// which also hands it to the prefetch check), its fill_rows declaration in
-// rows.h, its CPU feature bit (cpu.h, cpu.cpp), and its place in the enum
-// and kLevels below and in kLevelInfo (row_table.cpp).
 
 namespace vk::copy::simd {
 
-// In rising order; each CPU that has a level has every level below it.
-enum class Level : int { kScalar, kSse2, kSsse3, kAvx2 };
-inline constexpr Level kLevels[] = {Level::kScalar, Level::kSse2, Level::kSsse3, Level::kAvx2};
+// Every level above the scalar one, once, in rising order: its enumerator;
+// its name, which is its row file's (rows_<name>.cpp), the namespace of its
+// rows and the CPU feature as the compiler's __builtin_cpu_supports names it;
+// and the compiler flags of its row file, which the build reads from here.
+// Each CPU that has a level has every level before it.
+#define VK_ROW_LEVELS(X)       \
+  X(kSse2, sse2, "")           \
+  X(kSsse3, ssse3, "-mssse3")  \
+  X(kAvx2, avx2, "-mavx2")
+
+#define VK_LEVEL_ID(id, name, flags) id,
+enum class Level : int { kScalar, VK_ROW_LEVELS(VK_LEVEL_ID) };
+inline constexpr Level kLevels[] = {Level::kScalar, VK_ROW_LEVELS(Level::VK_LEVEL_ID)};
+#undef VK_LEVEL_ID
 
 }  // namespace vk::copy::simd

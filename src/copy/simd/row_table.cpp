@@ -17,9 +17,9 @@ struct LevelInfo {
 };
 constexpr LevelInfo kLevelInfo[] = {
     {"scalar", nullptr, nullptr},
-    {"sse2", &CpuFeatures::sse2, sse2::fill_rows},
-    {"ssse3", &CpuFeatures::ssse3, ssse3::fill_rows},
-    {"avx2", &CpuFeatures::avx2, avx2::fill_rows},
+#define VK_LEVEL_INFO(id, name, flags) {#name, &CpuFeatures::name, name::fill_rows},
+    VK_ROW_LEVELS(VK_LEVEL_INFO)
+#undef VK_LEVEL_INFO
 };
 static_assert(std::size(kLevelInfo) == std::size(kLevels));
 

@@ -16,15 +16,12 @@ namespace vk::copy::simd {
 // (see rows_inl.h). Every fast row gives exactly its scalar row's bytes for
 // rows of any width whose source bytes are disjoint from their destination
 // bytes, are their destination bytes, or lie after them in the same row.
-namespace sse2 {
-void fill_rows(RowSlots& slots, TransparentRows t);
-}
-namespace ssse3 {
-void fill_rows(RowSlots& slots, TransparentRows t);
-}
-namespace avx2 {
-void fill_rows(RowSlots& slots, TransparentRows t);
-}
+#define VK_FILL_ROWS(id, name, flags) \
+  namespace name {                     \
+  void fill_rows(RowSlots& slots, TransparentRows t); \
+  }
+VK_ROW_LEVELS(VK_FILL_ROWS)
+#undef VK_FILL_ROWS
 
 // The opaque plain copy of a window below kStreamBytes whose rows lie end to
 // end in both buffers (each stride is the row's length, or its negative): one call of the C

@@ -131,7 +131,7 @@ V black_pixels(V packed, int k) {
 struct BlackMask {
   static constexpr bool kReadsAround = false;  // the constructors load all they need
   // Two blocks, 32 pixels: one byte a pixel, pixels 0..15 | 16..31.
-  template <bool, bool kEnd>
+  template <bool kEnd>
   struct Step {
     V pixels;
     explicit Step(const uint8_t* src) {

@@ -22,7 +22,7 @@
 //   kOrSelect              whether (black & d) | r beats select() where r is
 //                          0 under black
 //   BlackMask              0xFF at the bytes of black source pixels:
-//     Step<kHead, kEnd>(src)  for the step (three V vectors) at src; it reads
+//     Step<kEnd>(src)         for the step (three V vectors) at src; it reads
 //                             no byte before the step (in place, the step
 //                             before has just stored it, and a load would
 //                             wait for the store), and with kEnd none after
@@ -198,7 +198,7 @@ template <size_t kSteps = 1>
 // OR of the step's source bytes when kCount asks for it, else 0: from the
 // vectors it has loaded, since loading them again after the stores could
 // wait for them.
-template <class K, bool kHead, bool kEnd, bool kCount = false, class M = BlackMask>
+template <class K, bool kEnd, bool kCount = false, class M = BlackMask>
 [[gnu::always_inline]] inline V masked_step(const K& k, const uint8_t* src, uint8_t* dst) {
   constexpr size_t w = sizeof(V);
   if constexpr (K::kKeepsAtZero) {
@@ -211,7 +211,7 @@ template <class K, bool kHead, bool kEnd, bool kCount = false, class M = BlackMa
   } else if constexpr (M::kReadsAround) {
     // Every mask before the first store, which would change the bytes the
     // next vector's mask reads.
-    const typename M::template Step<kHead, kEnd> black(src);
+    const typename M::template Step<kEnd> black(src);
     const V s0 = load<V>(src), s1 = load<V>(src + w), s2 = load<V>(src + 2 * w);
     const V m0 = black.template get<0>(s0), m1 = black.template get<1>(s1),
             m2 = black.template get<2>(s2);
@@ -222,7 +222,7 @@ template <class K, bool kHead, bool kEnd, bool kCount = false, class M = BlackMa
   } else {
     // The mask loaded whole; each source vector just before its use, so
     // that few stay live. No store touches a byte a later load reads.
-    const typename M::template Step<kHead, kEnd> black(src);
+    const typename M::template Step<kEnd> black(src);
     const V s0 = load<V>(src);
     store(dst, visible(k, s0, load<V>(dst), black.template get<0>(s0)));
     const V s1 = load<V>(src + w);
@@ -264,7 +264,7 @@ template <class K, class M = BlackMask>
   if constexpr (K::kKeepsAtZero) {
     return {k(s0, d0), k(s1, d1), k(s2, d2)};
   } else {
-    const typename M::template Step<true, true> black(src);
+    const typename M::template Step<true> black(src);
     return {visible(k, s0, d0, black.template get<0>(s0)),
             visible(k, s1, d1, black.template get<1>(s1)),
             visible(k, s2, d2, black.template get<2>(s2))};
@@ -344,14 +344,8 @@ template <class K>
   }
   short_block(k, src, dst, pixels);
 }
-// Walked rows call it out of line, once for each kernel rather than in
-// every kind of row; the kernel by value (see RowAt).
-template <class K>
-[[gnu::noinline]] void short_transparent_row(const K k, const uint8_t* src, uint8_t* dst,
-                                             size_t pixels) {
-  short_row(k, src, dst, pixels);
-}
-// A window of such rows, which have no units to skip.
+// A window of such rows, which have no units to skip; out of line, once for
+// each kernel, and the kernel by value (see RowAt).
 template <class K>
 [[gnu::noinline]] void short_transparent_rows(const K k, const uint8_t* src, uint8_t* dst,
                                               size_t pixels, size_t rows, ptrdiff_t src_stride,
@@ -372,9 +366,10 @@ constexpr size_t kUnitSteps = kUnitPixels / kStepPixels;
 constexpr size_t kUnitBytes = kUnitSteps * kStepBytes;
 static_assert(kUnitSteps * kStepPixels == kUnitPixels);
 
-template <bool kFar>
-[[gnu::always_inline]] inline void prefetch_unit(const uint8_t* src, const uint8_t* dst) {
-  if constexpr (kFar) {
+// `far`: the window is past the caches, decided once for all its rows and
+// tested once a unit, where a predicted branch costs next to nothing.
+[[gnu::always_inline]] inline void prefetch_unit(bool far, const uint8_t* src, const uint8_t* dst) {
+  if (far) {
     for (size_t j = 0; j < kUnitSteps; ++j)
       prefetch_step(src + j * kStepBytes, dst + j * kStepBytes);
   }
@@ -386,10 +381,10 @@ template <bool kFar>
 // it may overlap the last whole step, so it is worked before that step's
 // stores and stored after them. The last whole step reads nothing after
 // itself (the rest may be shorter than what a step would read ahead).
-template <bool kHead, class Walk, class K>
+template <class Walk, class K>
 [[gnu::always_inline]] inline void last_step(Walk& walk, const K& k, const uint8_t* src,
                                              uint8_t* dst, size_t rest) {
-  if (rest == 0) return walk.template step<kHead, true>(k, src, dst);
+  if (rest == 0) return walk.template step<true>(k, src, dst);
   const uint8_t* src_end = src + kStepBytes + 3 * rest;
   uint8_t* dst_end = dst + kStepBytes + 3 * rest;
   // A walk that skips black steps skips a black piece too.
@@ -399,13 +394,13 @@ template <bool kHead, class Walk, class K>
       const bool skip = Walk::kSkips && is_zero(or8(load<V>(at), load<V>(src_end - sizeof(V))));
       if (rest == kBlockPixels) {
         // The block starts where the step ends: it is worked after it.
-        walk.template step<kHead, false>(k, src, dst);
+        walk.template step<false>(k, src, dst);
         if (!skip) put(dst_end - kBlockBytes, block_out<K, true>(k, at, dst_end - kBlockBytes));
         return;
       }
       BlockOut piece{};
       if (!skip) piece = block_out(k, at, dst_end - kBlockBytes);
-      walk.template step<kHead, true>(k, src, dst);
+      walk.template step<true>(k, src, dst);
       if (!skip) put(dst_end - kBlockBytes, piece);
       return;
     }
@@ -414,35 +409,37 @@ template <bool kHead, class Walk, class K>
   const bool skip = Walk::kSkips && all_black(at);
   StepOut piece{};
   if (!skip) piece = step_out(k, at, dst_end - kStepBytes);
-  walk.template step<kHead, true>(k, src, dst);
+  walk.template step<true>(k, src, dst);
   if (!skip) put(dst_end - kStepBytes, piece);
 }
 
 template <class Walk, class K>
 [[gnu::always_inline]] inline void transparent_row(Walk& walk, const K& k, const uint8_t* src,
                                                    uint8_t* dst, size_t pixels) {
-  if (pixels < kStepPixels) return short_transparent_row(k, src, dst, pixels);
+  if (pixels < kStepPixels) return short_transparent_rows(k, src, dst, pixels, 1, 0, 0);
   const size_t steps = pixels / kStepPixels, rest = pixels % kStepPixels;
-  if (steps == 1) return last_step<true>(walk, k, src, dst, rest);
-  walk.template step<true, false>(k, src, dst);
-  // The middle units: steps 1 .. i - 1, i the first step after them.
-  size_t i = walk.units(k, src, dst, steps);
-  src += i * kStepBytes, dst += i * kStepBytes;
-  for (; i + 1 < steps; ++i, src += kStepBytes, dst += kStepBytes) {
-    walk.template step<false, false>(k, src, dst);
+  if (steps > 1) {
+    walk.template step<false>(k, src, dst);
+    // The middle units: steps 1 .. i - 1, i the first step after them.
+    size_t i = walk.units(k, src, dst, steps);
+    src += i * kStepBytes, dst += i * kStepBytes;
+    for (; i + 1 < steps; ++i, src += kStepBytes, dst += kStepBytes) {
+      walk.template step<false>(k, src, dst);
+    }
   }
-  last_step<false>(walk, k, src, dst, rest);
+  last_step(walk, k, src, dst, rest);
 }
 
 // Every step through its mask, without a branch on the picture; kCount: it
 // also counts what it finds, without one.
-template <bool kFar, bool kCount>
+template <bool kCount>
 struct MaskEvery {
   static constexpr bool kSkips = false;
-  FindingsCounter count;
-  template <bool kHead, bool kEnd, class K>
+  bool far;
+  FindingsCounter count{};
+  template <bool kEnd, class K>
   [[gnu::always_inline]] void step(const K& k, const uint8_t* src, uint8_t* dst) {
-    const V any = masked_step<K, kHead, kEnd, kCount>(k, src, dst);
+    const V any = masked_step<K, kEnd, kCount>(k, src, dst);
     if constexpr (kCount) count.add(is_zero(any));
   }
   // The middle units of a row of `steps` steps at src; returns the step
@@ -452,10 +449,10 @@ struct MaskEvery {
     size_t i = 1;
     for (src += kStepBytes, dst += kStepBytes; i + kUnitSteps < steps;
          i += kUnitSteps, src += kUnitBytes, dst += kUnitBytes) {
-      prefetch_unit<kFar>(src, dst);
-      V any = masked_step<K, false, false, kCount>(k, src, dst);
+      prefetch_unit(far, src, dst);
+      V any = masked_step<K, false, kCount>(k, src, dst);
       for (size_t j = 1; j < kUnitSteps; ++j) {
-        any = or8(any, masked_step<K, false, false, kCount>(k, src + j * kStepBytes,
+        any = or8(any, masked_step<K, false, kCount>(k, src + j * kStepBytes,
                                                             dst + j * kStepBytes));
       }
       if constexpr (kCount) count.add(is_zero(any));
@@ -474,14 +471,15 @@ struct NoCount {
   [[gnu::always_inline]] RowFindings finish() const { return {}; }
 };
 
-template <bool kFar, class Count = FindingsCounter>
+template <class Count = FindingsCounter>
 struct SkipBlack {
   static constexpr bool kSkips = true;
-  Count count;
-  template <bool kHead, bool kEnd, class K>
+  bool far;
+  Count count{};
+  template <bool kEnd, class K>
   [[gnu::always_inline]] void step(const K& k, const uint8_t* src, uint8_t* dst) {
     const bool black = all_black(src);
-    if (!black) masked_step<K, kHead, kEnd>(k, src, dst);
+    if (!black) masked_step<K, kEnd>(k, src, dst);
     count.add(black);
   }
   template <class K>
@@ -490,15 +488,15 @@ struct SkipBlack {
     auto at = [](size_t j) { return j * kStepBytes; };
     while (i + kUnitSteps < steps) {
       for (; i + kUnitSteps < steps && !all_black<kUnitSteps>(src + at(i)); i += kUnitSteps) {
-        prefetch_unit<kFar>(src + at(i), dst + at(i));
+        prefetch_unit(far, src + at(i), dst + at(i));
         for (size_t j = 0; j < kUnitSteps; ++j) {
-          masked_step<K, false, false>(k, src + at(i + j), dst + at(i + j));
+          masked_step<K, false>(k, src + at(i + j), dst + at(i + j));
         }
         count.add(false);
       }
       if (i + kUnitSteps >= steps) break;
       do {
-        prefetch_unit<kFar>(src + at(i), dst + at(i));
+        prefetch_unit(far, src + at(i), dst + at(i));
         count.add(true);
         i += kUnitSteps;
       } while (i + kUnitSteps < steps && all_black<kUnitSteps>(src + at(i)));
@@ -507,133 +505,121 @@ struct SkipBlack {
   }
 };
 
-// The window's rows are walked by loops of one kind of row each, each loop
-// out of line: with the kinds of row inlined together into one loop, each
-// was compiled with fewer registers and ran about a tenth slower, and a call
-// for every row costs a small sprite about as much. The loops take the
-// kernel by value: one reached through a reference may lie where the rows
-// store, so its constants were loaded again at every step, which cost a
-// cheap kernel's rows a sixth of their time. A row is a pointer pair.
+// A window that is not a sprite goes a row at a time through rows out of
+// line, one for each kind of walk, which every loop over rows shares: a call
+// costs rows of such windows next to nothing, and each row is compiled on
+// its own, with every register. The rows take the kernel by value: one
+// reached through a reference may lie where the rows store, so its
+// constants were loaded again at every step, which cost a cheap kernel's
+// rows a sixth of their time. A row is a pointer pair.
 struct RowAt {
   const uint8_t* src;
   uint8_t* dst;
   size_t pixels, rows;
   ptrdiff_t src_stride, dst_stride;
+  bool far;  // past the caches: the rows prefetch
   void next() { src -= src_stride, dst -= dst_stride; }
 };
 
 // A row walked by Walk, and what it found.
 template <class Walk, class K>
 [[gnu::always_inline]] inline RowFindings walk_row(const K& k, const uint8_t* src, uint8_t* dst,
-                                                   size_t pixels) {
-  Walk walk;
+                                                   size_t pixels, bool far = false) {
+  Walk walk{far};
   transparent_row(walk, k, src, dst, pixels);
   return walk.count.finish();
 }
 
-template <bool kFar, class K>
+template <class K>
+[[gnu::noinline]] void masking_row(const K k, const RowAt& at) {
+  walk_row<MaskEvery<false>>(k, at.src, at.dst, at.pixels, at.far);
+}
+template <class K>
 [[gnu::noinline]] RowFindings counting_row(const K k, const RowAt& at) {
-  return walk_row<MaskEvery<kFar, true>>(k, at.src, at.dst, at.pixels);
+  return walk_row<MaskEvery<true>>(k, at.src, at.dst, at.pixels, at.far);
+}
+template <class K>
+[[gnu::noinline]] RowFindings skipping_row(const K k, const RowAt& at) {
+  return walk_row<SkipBlack<>>(k, at.src, at.dst, at.pixels, at.far);
 }
 
-// Branch-free rows, counting or not, from row r on while the choice says so;
-// returns the row after the last.
-template <bool kFar, class K>
-[[gnu::noinline]] size_t branch_free_rows(const K k, RowAt& at, size_t r, SkipState& s,
-                                          RowReport* report) {
-  for (; r < at.rows; ++r, at.next()) {
+// The rows of a window that chooses: each row does what the choice says,
+// and the choice learns from what it found. Also a sprite's rows when they
+// report what they found, all skipping.
+template <class K>
+[[gnu::noinline]] void chosen_rows(const K k, RowAt at, const RowParams& p) {
+  SkipState own = start_window(at.pixels * 3 * at.rows);
+  SkipState& s = p.skip != nullptr ? *p.skip : own;
+  for (size_t r = 0; r < at.rows; ++r, at.next()) {
     const RowWork work = next_work(s);
-    if (work == RowWork::kSkip) break;
     RowFindings found{};
-    if (work == RowWork::kCount) {
-      found = counting_row<kFar>(k, at);
-    } else {
-      walk_row<MaskEvery<kFar, false>>(k, at.src, at.dst, at.pixels);
+    switch (work) {
+      case RowWork::kBranchFree:
+        masking_row(k, at);
+        break;
+      case RowWork::kCount:
+        found = counting_row(k, at);
+        break;
+      case RowWork::kSkip:
+        found = skipping_row(k, at);
+        break;
     }
     after_row(s, work, found, learnt_run_cost<K>());
-    report_row(report, work, found);
+    report_row(p.report, work, found);
   }
-  return r;
 }
 
-// Skipping rows from row r on while the choice holds; returns the row after
-// the last.
-template <bool kFar, class K>
-[[gnu::noinline]] size_t skipping_rows(const K k, RowAt& at, size_t r, SkipState& s,
-                                       RowReport* report) {
-  for (; r < at.rows && next_work(s) == RowWork::kSkip; ++r, at.next()) {
-    const RowFindings found = walk_row<SkipBlack<kFar>>(k, at.src, at.dst, at.pixels);
-    after_row(s, RowWork::kSkip, found, learnt_run_cost<K>());
-    report_row(report, RowWork::kSkip, found);
-  }
-  return r;
+// Tests and benchmarks: every row branch-free, whatever the picture.
+template <class K>
+[[gnu::noinline]] void branch_free_rows(const K k, RowAt at) {
+  for (size_t r = 0; r < at.rows; ++r, at.next()) masking_row(k, at);
 }
 
 // A sprite's rows of exactly kSteps steps, skipping their black steps.
-template <bool kFar, size_t kSteps, class K>
+template <size_t kSteps, class K>
 [[gnu::always_inline]] inline void short_sprite_rows(const K& k, const uint8_t* src, uint8_t* dst,
                                                      size_t rows, ptrdiff_t src_stride,
                                                      ptrdiff_t dst_stride) {
   static_assert(kSteps == 1 || kSteps == 2);
   for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-    SkipBlack<kFar, NoCount> walk;
-    walk.template step<true, kSteps == 1>(k, src, dst);
+    SkipBlack<NoCount> walk{false};
+    walk.template step<kSteps == 1>(k, src, dst);
     if constexpr (kSteps == 2)
-      walk.template step<false, true>(k, src + kStepBytes, dst + kStepBytes);
-  }
-}
-
-// The rows of a window that chooses, or of a sprite whose rows report what
-// they found; out of line, so that a sprite's own loop holds nothing else.
-template <bool kFar, class K>
-[[gnu::noinline]] void chosen_rows(const K& k, RowAt at, const RowParams& p) {
-  SkipState own = start_window(at.pixels * 3 * at.rows);
-  SkipState& s = p.skip != nullptr ? *p.skip : own;
-  if (s.sprite) {
-    for (size_t r = 0; r < at.rows; ++r, at.next()) {
-      report_row(p.report, RowWork::kSkip, walk_row<SkipBlack<kFar>>(k, at.src, at.dst, at.pixels));
-    }
-    return;
-  }
-  size_t r = 0;
-  while (r < at.rows) {
-    r = branch_free_rows<kFar>(k, at, r, s, p.report);
-    r = skipping_rows<kFar>(k, at, r, s, p.report);
+      walk.template step<true>(k, src + kStepBytes, dst + kStepBytes);
   }
 }
 
 // A window's transparent rows. The choice is the window's own, or the one
 // the caller carries from call to call (RowParams::skip). A sprite skips in
-// every row, in one loop with the row inlined.
-template <bool kFar, TransparentRows kRows, class K>
+// every row, in one loop with the row inlined; a window past the caches is
+// never a sprite.
+template <class K>
 void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
-                      ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p) {
+                      ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p, bool far) {
   if (pixels < kStepPixels && p.report == nullptr) {
     return short_transparent_rows(k, src, dst, pixels, rows, src_stride, dst_stride);
   }
-  if constexpr (kRows == TransparentRows::kBranchFree) {
-    for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-      walk_row<MaskEvery<kFar, false>>(k, src, dst, pixels);
-    }
-  } else {
+  const RowAt at{src, dst, pixels, rows, src_stride, dst_stride, far};
+  if (p.branch_free) return branch_free_rows(k, at);
+  if (!far) {
     const bool sprite = p.skip != nullptr ? p.skip->sprite : start_window(pixels * 3 * rows).sprite;
     if (sprite && p.report == nullptr) {
       // Rows of one or two steps (32- and 64-pixel sprites at AVX2) in loops
       // of their own: the whole row's walk around them cost the 32-bit build
       // about a third of a 32x32 sprite's time.
       if (pixels == kStepPixels) {
-        return short_sprite_rows<kFar, 1>(k, src, dst, rows, src_stride, dst_stride);
+        return short_sprite_rows<1>(k, src, dst, rows, src_stride, dst_stride);
       }
       if (pixels == 2 * kStepPixels) {
-        return short_sprite_rows<kFar, 2>(k, src, dst, rows, src_stride, dst_stride);
+        return short_sprite_rows<2>(k, src, dst, rows, src_stride, dst_stride);
       }
       for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
-        walk_row<SkipBlack<kFar, NoCount>>(k, src, dst, pixels);
+        walk_row<SkipBlack<NoCount>>(k, src, dst, pixels);
       }
       return;
     }
-    chosen_rows<kFar>(k, RowAt{src, dst, pixels, rows, src_stride, dst_stride}, p);
   }
+  chosen_rows(k, at, p);
 }
 
 // ---- The plain copy's opaque rows.
@@ -721,14 +707,17 @@ void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
 // Whether the window is past the caches is decided once for all its rows;
 // there the rows prefetch where the kernel says so for this level and
 // variant.
-template <bool kTransparent, class K, TransparentRows kRows = TransparentRows::kChoosing>
+template <bool kTransparent, class K>
 void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
             ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
-  auto each_row = [&]<bool kFar>() {
-    if constexpr (kTransparent) {
-      transparent_rows<kFar, kRows>(k, src, dst, pixels, rows, src_stride, dst_stride, p);
-    } else {
+  const bool far = K::prefetches(kLevel, kTransparent) && pixels * 3 * rows >= kStreamBytes;
+  if constexpr (kTransparent) {
+    if (rows == 1) prefetch_next_row_start(src - src_stride, dst - dst_stride);
+    transparent_rows(k, src, dst, pixels, rows, src_stride, dst_stride, p, far);
+  } else {
+    // Opaque rows prefetch every step: their loops are compiled both ways.
+    auto each_row = [&]<bool kFar>() {
       auto rows_of = [&]<Close kClose>() __attribute__((always_inline)) {
         for (size_t r = 0; r < rows; ++r, src -= src_stride, dst -= dst_stride) {
           opaque_row<kFar, kClose>(k, src, dst, pixels);
@@ -745,13 +734,12 @@ void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdif
         case Close::kShort:
           return rows_of.template operator()<Close::kShort>();
       }
+    };
+    if constexpr (K::prefetches(kLevel, false)) {
+      if (far) return each_row.template operator()<true>();
     }
-  };
-  if (kTransparent && rows == 1) prefetch_next_row_start(src - src_stride, dst - dst_stride);
-  if constexpr (K::prefetches(kLevel, kTransparent)) {
-    if (pixels * 3 * rows >= kStreamBytes) return each_row.template operator()<true>();
+    each_row.template operator()<false>();
   }
-  each_row.template operator()<false>();
 }
 
 void plain_opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
@@ -770,46 +758,74 @@ void plain_opaque_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t
 
 // Operations whose kernel depends on the prepared argument choose it once
 // per window: KIf where kPick holds, KElse otherwise.
-template <bool kTransparent, class KIf, class KElse, bool (*kPick)(const RowParams&),
-          TransparentRows kRows = TransparentRows::kChoosing>
-void picked_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
-                   ptrdiff_t ds, const RowParams& p) {
-  if (kPick(p)) {
-    window<kTransparent, KIf, kRows>(src, dst, pixels, rows, ss, ds, p);
-  } else {
-    window<kTransparent, KElse, kRows>(src, dst, pixels, rows, ss, ds, p);
-  }
-}
+template <class KIf, class KElse, bool (*kPick)(const RowParams&)>
+struct Picked;
 constexpr bool full_rate(const RowParams& p) { return p.value == 256; }
 constexpr bool brightens(const RowParams& p) { return p.value >= 0; }
 
-// This level's entries of the row table. The additive and OR copies never
-// read the copy mode, so they have opaque rows only.
-template <TransparentRows kRows>
-void fill(RowSlots& slots) {
-  auto put = [&](OpId op, WindowFn opaque, WindowFn transparent) {
-    slots[static_cast<int>(op)][static_cast<int>(Variant::kOpaque)] = {opaque};
-    slots[static_cast<int>(op)][static_cast<int>(Variant::kTransparent)] = {transparent};
-  };
-  put(OpId::kPlain, plain_opaque_window, window<true, PlainK, kRows>);
-  put(OpId::kScreen, picked_window<false, ScreenFullK, ScreenK, full_rate>,
-      picked_window<true, ScreenFullK, ScreenK, full_rate, kRows>);
-  put(OpId::kAdd, picked_window<false, AddFullK, AddK, full_rate>, nullptr);
-  put(OpId::kAlpha, window<false, AlphaK>, window<true, AlphaK, kRows>);
-  put(OpId::kBrightness, picked_window<false, BrightenK, DarkenK, brightens>,
-      picked_window<true, BrightenK, DarkenK, brightens, kRows>);
-  put(OpId::kMultiply, window<false, MultiplyK>, window<true, MultiplyK, kRows>);
-  put(OpId::kAnd, window<false, AndK>, window<true, AndK, kRows>);
-  put(OpId::kOr, window<false, OrK>, nullptr);
-  put(OpId::kNot, window<false, NotK>, window<true, NotK, kRows>);
+// Each operation's kernel at this level. An operation of VK_COPY_OPS without
+// one here fails to compile; one whose rows stay scalar names void.
+template <OpId>
+struct OpKernel;
+template <> struct OpKernel<OpId::kPlain> { using type = PlainK; };
+template <> struct OpKernel<OpId::kScreen> { using type = Picked<ScreenFullK, ScreenK, full_rate>; };
+template <> struct OpKernel<OpId::kAdd> { using type = Picked<AddFullK, AddK, full_rate>; };
+template <> struct OpKernel<OpId::kAlpha> { using type = AlphaK; };
+template <> struct OpKernel<OpId::kBrightness> { using type = Picked<BrightenK, DarkenK, brightens>; };
+template <> struct OpKernel<OpId::kMultiply> { using type = MultiplyK; };
+template <> struct OpKernel<OpId::kAnd> { using type = AndK; };
+template <> struct OpKernel<OpId::kOr> { using type = OrK; };
+template <> struct OpKernel<OpId::kNot> { using type = NotK; };
+
+// The window function of kernel K in either variant.
+template <bool kTransparent, class K>
+struct WindowOf {
+  static constexpr WindowFn fn = window<kTransparent, K>;
+};
+template <>
+struct WindowOf<false, PlainK> {
+  static constexpr WindowFn fn = plain_opaque_window;
+};
+template <bool kTransparent, class KIf, class KElse, bool (*kPick)(const RowParams&)>
+struct WindowOf<kTransparent, Picked<KIf, KElse, kPick>> {
+  static void fn(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
+                 ptrdiff_t ds, const RowParams& p) {
+    if (kPick(p)) {
+      window<kTransparent, KIf>(src, dst, pixels, rows, ss, ds, p);
+    } else {
+      window<kTransparent, KElse>(src, dst, pixels, rows, ss, ds, p);
+    }
+  }
+};
+
+// The transparent rows of tests and benchmarks that ask for branch-free
+// rows: the same rows, told so.
+template <WindowFn kFn>
+void branch_free_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
+                        ptrdiff_t ss, ptrdiff_t ds, const RowParams& p) {
+  RowParams q = p;
+  q.branch_free = true;
+  kFn(src, dst, pixels, rows, ss, ds, q);
+}
+
+// This level's entries of the row table, operation kOp's and those after it.
+template <int kOp = 0>
+void fill(RowSlots& slots, TransparentRows t) {
+  if constexpr (kOp < kOpCount) {
+    constexpr OpId op = static_cast<OpId>(kOp);
+    using K = typename OpKernel<op>::type;
+    if constexpr (!__is_same(K, void)) {
+      slots[kOp][static_cast<int>(Variant::kOpaque)] = {WindowOf<false, K>::fn};
+      if constexpr (reads_copy_mode(op)) {
+        constexpr WindowFn transparent = WindowOf<true, K>::fn;
+        slots[kOp][static_cast<int>(Variant::kTransparent)] = {
+            t == TransparentRows::kBranchFree ? branch_free_window<transparent> : transparent};
+      }
+    }
+    fill<kOp + 1>(slots, t);
+  }
 }
 
 }  // namespace
 
-void fill_rows(RowSlots& slots, TransparentRows t) {
-  if (t == TransparentRows::kChoosing) {
-    fill<TransparentRows::kChoosing>(slots);
-  } else {
-    fill<TransparentRows::kBranchFree>(slots);
-  }
-}
+void fill_rows(RowSlots& slots, TransparentRows t) { fill(slots, t); }

@@ -61,7 +61,7 @@ struct BlackMask {
   // a step is taken before the step's first store: in place, that store
   // changes the bytes the next vector's mask would read.
   static constexpr bool kReadsAround = true;
-  template <bool, bool>
+  template <bool>
   struct Step {
     const uint8_t* src;
     explicit Step(const uint8_t* p) : src(p) {}

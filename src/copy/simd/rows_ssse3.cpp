@@ -20,7 +20,7 @@ constexpr Level kLevel = Level::kSsse3;
 // shuffle spreads each pixel's mark over its three bytes.
 struct BlackMask {
   static constexpr bool kReadsAround = false;  // the constructor loads all it needs
-  template <bool, bool>
+  template <bool>
   struct Step {
     V pixels;  // 0xFF at the black pixels of the block, one byte a pixel
     explicit Step(const uint8_t* src)
