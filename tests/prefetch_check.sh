@@ -2,8 +2,8 @@
 # The rows of windows past the caches prefetch both buffers ahead; a prefetch
 # the compiler drops changes no byte, so only the object code shows it. For
 # each level's row object: the opaque window functions and every walked
-# transparent row (masking_row, counting_row, skipping_row, which prefetch
-# when their window is past the caches) hold prefetch instructions, and the
+# transparent row (counting_row, branch_free_rows, skipping_rows, which
+# prefetch when their window is past the caches) hold prefetch instructions, and the
 # rows shorter than a step, which are never past the caches, hold none.
 # LEVELS is the build's list of levels (VK_ROW_LEVELS): each must have its
 # row object.
@@ -37,9 +37,9 @@ for level in "${levels[@]}"; do
   }
   grep -q $'^[1-9][0-9]*\t.*window<false' <<<"$report" ||
     fail "no opaque window prefetches"
-  walked=$(grep -Ec $'\t.*(masking|counting|skipping)_row<' <<<"$report" || true)
+  walked=$(grep -Ec $'\t.*(counting_row|branch_free_rows|skipping_rows)<' <<<"$report" || true)
   [[ $walked -gt 0 ]] || fail "no walked transparent rows found"
-  if grep -E $'^0\t.*(masking|counting|skipping)_row<' <<<"$report" >&2; then
+  if grep -E $'^0\t.*(counting_row|branch_free_rows|skipping_rows)<' <<<"$report" >&2; then
     fail "walked rows above without prefetches"
   fi
   if grep -E $'^[1-9][0-9]*\t.*short_transparent_rows<' <<<"$report" >&2; then

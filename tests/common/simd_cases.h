@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/first_difference.h"
 #include "copy/driver.h"
 #include "copy/ops/add.h"
 #include "copy/ops/alpha.h"
@@ -297,6 +298,22 @@ inline Outcome run_case(const CommandCase& c, ModuleState& state) {
           state.copy_source.x,
           state.copy_source.y,
           src.storage != src_before || dst.storage != dst_before};
+}
+
+// Window w's transparent rows from `table` on a copy of dst against the
+// scalar rows on another: the first difference, "" when none. dst holds the
+// window's rows w.dst_stride apart: bottom-up, its top row last, or with a
+// negative stride top-down, its top row first.
+inline std::string transparent_difference(const OpCase& op, CopyWindow w, const RowParams& params,
+                                   const std::vector<uint8_t>& dst, const RowTable& scalar,
+                                   const RowTable& table) {
+  const size_t top = w.dst_stride > 0 ? (w.row_count - 1) * static_cast<size_t>(w.dst_stride) : 0;
+  std::vector<uint8_t> want = dst, got = dst;
+  w.dst_top = want.data() + top;
+  op.run_rows(w, Variant::kTransparent, params, scalar);
+  w.dst_top = got.data() + top;
+  op.run_rows(w, Variant::kTransparent, params, table);
+  return vk::testing::first_difference(want, got, 0, want.size());
 }
 
 }  // namespace simd_cases

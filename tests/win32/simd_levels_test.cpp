@@ -1,14 +1,23 @@
-// The level comparisons of the native tests, built by the 32-bit compiler:
-// its code generation (eight vector registers, bit words in 32-bit
-// registers, a stack aligned only to 4 bytes on entry) differs from x86-64.
-// Links the module's objects, so it can force levels; the last test calls
-// the real DLL, which runs at the level it picks.
-#include "native/simd_rows_test.cpp"
+// The fast rows through the real DLL, which runs at the level it picks,
+// against the scalar level of the module's objects linked into this test.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/first_difference.h"
+#include "common/simd_cases.h"
+#include "frame/commands.h"
+#include "frame/module_state.h"
 #include "rig/dib_buffer.h"
 #include "rig/module.h"
 
 namespace vk::copy {
 namespace {
+
+using namespace simd_cases;
+using vk::testing::first_difference;
 
 // Windows wide enough for whole blocks of every row, called through the DLL
 // from every stack alignment, against the scalar level in this process.

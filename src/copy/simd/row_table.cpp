@@ -13,7 +13,7 @@ namespace {
 struct LevelInfo {
   const char* name;
   bool CpuFeatures::*feature;
-  void (*fill)(RowSlots&, TransparentRows);
+  size_t (*fill)(RowSlots&, TransparentRows);
 };
 constexpr LevelInfo kLevelInfo[] = {
     {"scalar", nullptr, nullptr},
@@ -48,7 +48,7 @@ RowTable row_table_for(Level level, TransparentRows transparent) {
   RowTable t;
   t.level = level;
   t.transparent = transparent;
-  if (info(level).fill != nullptr) info(level).fill(t.rows, transparent);
+  if (info(level).fill != nullptr) t.step_pixels = info(level).fill(t.rows, transparent);
   return t;
 }
 

@@ -18,6 +18,9 @@ struct RowTable {
   Level level = Level::kScalar;
   TransparentRows transparent = TransparentRows::kChoosing;
   RowSlots rows{};
+  // The pixels of a step of the level's transparent rows; 0 at the scalar
+  // level.
+  size_t step_pixels = 0;
 
   const FastWindow& get(OpId op, Variant v) const {
     return rows[static_cast<int>(op)][static_cast<int>(v)];

@@ -13,12 +13,12 @@
 namespace vk::copy::simd {
 
 // Each level's rows, written into the slots of the operations they serve
-// (see rows_inl.h). Every fast row gives exactly its scalar row's bytes for
+// (see rows_inl.h); returns the pixels of the level's step. Every fast row gives exactly its scalar row's bytes for
 // rows of any width whose source bytes are disjoint from their destination
 // bytes, are their destination bytes, or lie after them in the same row.
 #define VK_FILL_ROWS(id, name, flags) \
   namespace name {                     \
-  void fill_rows(RowSlots& slots, TransparentRows t); \
+  size_t fill_rows(RowSlots& slots, TransparentRows t); \
   }
 VK_ROW_LEVELS(VK_FILL_ROWS)
 #undef VK_FILL_ROWS

@@ -366,10 +366,14 @@ constexpr size_t kUnitSteps = kUnitPixels / kStepPixels;
 constexpr size_t kUnitBytes = kUnitSteps * kStepBytes;
 static_assert(kUnitSteps * kStepPixels == kUnitPixels);
 
-// `far`: the window is past the caches, decided once for all its rows and
-// tested once a unit, where a predicted branch costs next to nothing.
-[[gnu::always_inline]] inline void prefetch_unit(bool far, const uint8_t* src, const uint8_t* dst) {
-  if (far) {
+// kFar: the window is past the caches. Whether it is, is decided once for
+// all its rows; each row's walk then takes the loop over its middle units
+// compiled for it, since even a predicted test at every unit cost the
+// skipping rows a twentieth of their time. The rest of the row is compiled
+// once.
+template <bool kFar>
+[[gnu::always_inline]] inline void prefetch_unit(const uint8_t* src, const uint8_t* dst) {
+  if constexpr (kFar) {
     for (size_t j = 0; j < kUnitSteps; ++j)
       prefetch_step(src + j * kStepBytes, dst + j * kStepBytes);
   }
@@ -446,10 +450,15 @@ struct MaskEvery {
   // after them.
   template <class K>
   [[gnu::always_inline]] size_t units(const K& k, const uint8_t* src, uint8_t* dst, size_t steps) {
+    return far ? units_of<true>(k, src, dst, steps) : units_of<false>(k, src, dst, steps);
+  }
+  template <bool kFar, class K>
+  [[gnu::always_inline]] size_t units_of(const K& k, const uint8_t* src, uint8_t* dst,
+                                         size_t steps) {
     size_t i = 1;
     for (src += kStepBytes, dst += kStepBytes; i + kUnitSteps < steps;
          i += kUnitSteps, src += kUnitBytes, dst += kUnitBytes) {
-      prefetch_unit(far, src, dst);
+      prefetch_unit<kFar>(src, dst);
       V any = masked_step<K, false, kCount>(k, src, dst);
       for (size_t j = 1; j < kUnitSteps; ++j) {
         any = or8(any, masked_step<K, false, kCount>(k, src + j * kStepBytes,
@@ -484,11 +493,16 @@ struct SkipBlack {
   }
   template <class K>
   [[gnu::always_inline]] size_t units(const K& k, const uint8_t* src, uint8_t* dst, size_t steps) {
+    return far ? units_of<true>(k, src, dst, steps) : units_of<false>(k, src, dst, steps);
+  }
+  template <bool kFar, class K>
+  [[gnu::always_inline]] size_t units_of(const K& k, const uint8_t* src, uint8_t* dst,
+                                         size_t steps) {
     size_t i = 1;
     auto at = [](size_t j) { return j * kStepBytes; };
     while (i + kUnitSteps < steps) {
       for (; i + kUnitSteps < steps && !all_black<kUnitSteps>(src + at(i)); i += kUnitSteps) {
-        prefetch_unit(far, src + at(i), dst + at(i));
+        prefetch_unit<kFar>(src + at(i), dst + at(i));
         for (size_t j = 0; j < kUnitSteps; ++j) {
           masked_step<K, false>(k, src + at(i + j), dst + at(i + j));
         }
@@ -496,7 +510,7 @@ struct SkipBlack {
       }
       if (i + kUnitSteps >= steps) break;
       do {
-        prefetch_unit(far, src + at(i), dst + at(i));
+        prefetch_unit<kFar>(src + at(i), dst + at(i));
         count.add(true);
         i += kUnitSteps;
       } while (i + kUnitSteps < steps && all_black<kUnitSteps>(src + at(i)));
@@ -505,13 +519,15 @@ struct SkipBlack {
   }
 };
 
-// A window that is not a sprite goes a row at a time through rows out of
-// line, one for each kind of walk, which every loop over rows shares: a call
-// costs rows of such windows next to nothing, and each row is compiled on
-// its own, with every register. The rows take the kernel by value: one
-// reached through a reference may lie where the rows store, so its
-// constants were loaded again at every step, which cost a cheap kernel's
-// rows a sixth of their time. A row is a pointer pair.
+// The rows of a window that is not a sprite are walked by loops of one kind
+// of row each, each loop out of line, which hand over to each other where
+// the choice changes: with the kinds of row inlined together into one loop,
+// each was compiled with fewer registers and ran about a tenth slower, and a
+// call for every row cost the skipping rows of a sprite sheet a fortieth of
+// their time. The loops take the kernel by value: one reached through a
+// reference may lie where the rows store, so its constants were loaded
+// again at every step, which cost a cheap kernel's rows a sixth of their
+// time. A row is a pointer pair.
 struct RowAt {
   const uint8_t* src;
   uint8_t* dst;
@@ -531,48 +547,58 @@ template <class Walk, class K>
 }
 
 template <class K>
-[[gnu::noinline]] void masking_row(const K k, const RowAt& at) {
-  walk_row<MaskEvery<false>>(k, at.src, at.dst, at.pixels, at.far);
-}
-template <class K>
 [[gnu::noinline]] RowFindings counting_row(const K k, const RowAt& at) {
   return walk_row<MaskEvery<true>>(k, at.src, at.dst, at.pixels, at.far);
 }
+
+// Branch-free rows, counting or not, from row r on while the choice says so,
+// or every row where tests and benchmarks ask for branch-free rows; returns
+// the row after the last.
 template <class K>
-[[gnu::noinline]] RowFindings skipping_row(const K k, const RowAt& at) {
-  return walk_row<SkipBlack<>>(k, at.src, at.dst, at.pixels, at.far);
+[[gnu::noinline]] size_t branch_free_rows(const K k, RowAt& at, size_t r, SkipState& s,
+                                          const RowParams& p) {
+  for (; r < at.rows; ++r, at.next()) {
+    const RowWork work = p.branch_free ? RowWork::kBranchFree : next_work(s);
+    if (work == RowWork::kSkip) break;
+    RowFindings found{};
+    if (work == RowWork::kCount) {
+      found = counting_row(k, at);
+    } else {
+      walk_row<MaskEvery<false>>(k, at.src, at.dst, at.pixels, at.far);
+    }
+    if (p.branch_free) continue;
+    after_row(s, work, found, learnt_run_cost<K>());
+    report_row(p.report, work, found, learnt_run_cost<K>());
+  }
+  return r;
+}
+
+// Skipping rows from row r on while the choice holds (every row of a
+// sprite); returns the row after the last.
+template <class K>
+[[gnu::noinline]] size_t skipping_rows(const K k, RowAt& at, size_t r, SkipState& s,
+                                       RowReport* report) {
+  for (; r < at.rows && next_work(s) == RowWork::kSkip; ++r, at.next()) {
+    const RowFindings found = walk_row<SkipBlack<>>(k, at.src, at.dst, at.pixels, at.far);
+    after_row(s, RowWork::kSkip, found, learnt_run_cost<K>());
+    report_row(report, RowWork::kSkip, found, learnt_run_cost<K>());
+  }
+  return r;
 }
 
 // The rows of a window that chooses: each row does what the choice says,
 // and the choice learns from what it found. Also a sprite's rows when they
-// report what they found, all skipping.
+// report what they found, all skipping, and the rows that tests and
+// benchmarks ask to be branch-free.
 template <class K>
-[[gnu::noinline]] void chosen_rows(const K k, RowAt at, const RowParams& p) {
+[[gnu::noinline]] void chosen_rows(const K& k, RowAt at, const RowParams& p) {
   SkipState own = start_window(at.pixels * 3 * at.rows);
   SkipState& s = p.skip != nullptr ? *p.skip : own;
-  for (size_t r = 0; r < at.rows; ++r, at.next()) {
-    const RowWork work = next_work(s);
-    RowFindings found{};
-    switch (work) {
-      case RowWork::kBranchFree:
-        masking_row(k, at);
-        break;
-      case RowWork::kCount:
-        found = counting_row(k, at);
-        break;
-      case RowWork::kSkip:
-        found = skipping_row(k, at);
-        break;
-    }
-    after_row(s, work, found, learnt_run_cost<K>());
-    report_row(p.report, work, found);
+  size_t r = 0;
+  while (r < at.rows) {
+    r = branch_free_rows(k, at, r, s, p);
+    r = skipping_rows(k, at, r, s, p.report);
   }
-}
-
-// Tests and benchmarks: every row branch-free, whatever the picture.
-template <class K>
-[[gnu::noinline]] void branch_free_rows(const K k, RowAt at) {
-  for (size_t r = 0; r < at.rows; ++r, at.next()) masking_row(k, at);
 }
 
 // A sprite's rows of exactly kSteps steps, skipping their black steps.
@@ -599,9 +625,7 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
   if (pixels < kStepPixels && p.report == nullptr) {
     return short_transparent_rows(k, src, dst, pixels, rows, src_stride, dst_stride);
   }
-  const RowAt at{src, dst, pixels, rows, src_stride, dst_stride, far};
-  if (p.branch_free) return branch_free_rows(k, at);
-  if (!far) {
+  if (!far && !p.branch_free) {
     const bool sprite = p.skip != nullptr ? p.skip->sprite : start_window(pixels * 3 * rows).sprite;
     if (sprite && p.report == nullptr) {
       // Rows of one or two steps (32- and 64-pixel sprites at AVX2) in loops
@@ -619,7 +643,7 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
       return;
     }
   }
-  chosen_rows(k, at, p);
+  chosen_rows(k, RowAt{src, dst, pixels, rows, src_stride, dst_stride, far}, p);
 }
 
 // ---- The plain copy's opaque rows.
@@ -828,4 +852,7 @@ void fill(RowSlots& slots, TransparentRows t) {
 
 }  // namespace
 
-void fill_rows(RowSlots& slots, TransparentRows t) { fill(slots, t); }
+size_t fill_rows(RowSlots& slots, TransparentRows t) {
+  fill(slots, t);
+  return kStepPixels;
+}

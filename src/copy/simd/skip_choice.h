@@ -88,6 +88,7 @@ struct RowReport {
   RowWork* work;
   RowFindings* found;
   size_t capacity, rows;
+  int32_t learnt_run_cost;  // the kernel's, as the rows chose with it
 };
 
 namespace {
@@ -190,8 +191,10 @@ constexpr void after_row(SkipState& s, RowWork work, const RowFindings& found,
   s.since_count = s.skip || ask_again ? 0 : 1 % kCountEvery;
 }
 
-inline void report_row(RowReport* report, RowWork work, const RowFindings& found) {
+inline void report_row(RowReport* report, RowWork work, const RowFindings& found,
+                       int32_t learnt_cost) {
   if (report == nullptr) return;
+  report->learnt_run_cost = learnt_cost;
   if (report->rows < report->capacity) {
     report->work[report->rows] = work;
     report->found[report->rows] = found;
