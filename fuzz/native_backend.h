@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "copy/simd/row_table.h"
@@ -23,6 +24,20 @@
 #include "session.h"
 
 namespace vk::fuzz {
+
+// The fuzzer keeps its own list of the commands and its own reference of
+// each B copy, written apart from the module's code; its B copies are the
+// module's operations, in their order, so that an operation added to the
+// module is fuzzed too.
+constexpr bool copies_match_the_module() {
+  if (static_cast<int>(reference::CopyOp::kNot) + 1 != copy::kOpCount) return false;
+  for (int i = 0; i < copy::kOpCount; ++i) {
+    const std::string_view ours = op_name(static_cast<Op>(static_cast<int>(Op::kGcopyB) + i));
+    if (ours.substr(0, 3) != "vk_" || ours.substr(3) != copy::kOpCommands[i]) return false;
+  }
+  return true;
+}
+static_assert(copies_match_the_module(), "the fuzzer's B copies differ from VK_COPY_OPS");
 
 class NativeBackend {
  public:

@@ -52,8 +52,8 @@ inline constexpr int kCommandCount = 24;
 
 constexpr bool is_command(Op op) { return static_cast<int>(op) < kCommandCount; }
 
-inline const char* op_name(Op op) {
-  static constexpr const char* kNames[] = {
+constexpr const char* op_name(Op op) {
+  constexpr const char* kNames[] = {
       "vk_gcopyA",     "vk_gcopyB",        "vk_scgcopyB",  "vk_adgcopyB",  "vk_algcopyB",
       "vk_bcgcopyB",   "vk_hlgcopyB",      "vk_andgcopyB", "vk_orgcopyB",  "vk_notgcopyB",
       "vk_sin",        "vk_cos",           "vk_pset",      "vk_circleA",   "vk_circleBA",

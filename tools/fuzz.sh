@@ -3,7 +3,7 @@
 # (default 600). Builds the fuzz target with clang's libFuzzer, AddressSanitizer
 # and UBSan in build/fuzz, starts from the seed corpus fuzz/corpus, keeps what
 # it finds in build/fuzz/long-run/corpus and any fault's input in
-# build/fuzz/long-run/artifacts, and prints inputs and commands executed,
+# a directory of its run under build/fuzz/long-run/artifacts, and prints inputs and commands executed,
 # coverage and faults.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -40,19 +40,33 @@ struct Command {
   OpId op;
   bool reads_copy_mode;  // false: copy_mode 2 still runs the opaque rows
 };
+constexpr Command command(const char* label, OpId op, int32_t arg) {
+  const int i = static_cast<int>(op);
+  return {label, copy::kOpCommands[i], arg, op, copy::kOpReadsCopyMode[i]};
+}
 
+// Each operation at least once, at the arguments whose rows differ.
 inline constexpr std::array<Command, 10> kCommands = {{
-    {"gcopyB", "gcopyB", 0, OpId::kPlain, true},
-    {"scgcopyB 128", "scgcopyB", 128, OpId::kScreen, true},
-    {"adgcopyB 128", "adgcopyB", 128, OpId::kAdd, false},
-    {"adgcopyB 256", "adgcopyB", 256, OpId::kAdd, false},
-    {"algcopyB 128", "algcopyB", 128, OpId::kAlpha, true},
-    {"bcgcopyB +40", "bcgcopyB", 40, OpId::kBrightness, true},
-    {"hlgcopyB", "hlgcopyB", 0, OpId::kMultiply, true},
-    {"andgcopyB", "andgcopyB", 0, OpId::kAnd, true},
-    {"orgcopyB", "orgcopyB", 0, OpId::kOr, false},
-    {"notgcopyB", "notgcopyB", 0, OpId::kNot, true},
+    command("gcopyB", OpId::kPlain, 0),
+    command("scgcopyB 128", OpId::kScreen, 128),
+    command("adgcopyB 128", OpId::kAdd, 128),
+    command("adgcopyB 256", OpId::kAdd, 256),
+    command("algcopyB 128", OpId::kAlpha, 128),
+    command("bcgcopyB +40", OpId::kBrightness, 40),
+    command("hlgcopyB", OpId::kMultiply, 0),
+    command("andgcopyB", OpId::kAnd, 0),
+    command("orgcopyB", OpId::kOr, 0),
+    command("notgcopyB", OpId::kNot, 0),
 }};
+constexpr bool benchmarks_every_op() {
+  for (int op = 0; op < copy::kOpCount; ++op) {
+    bool found = false;
+    for (const Command& c : kCommands) found = found || static_cast<int>(c.op) == op;
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(benchmarks_every_op(), "an operation of VK_COPY_OPS has no benchmark case");
 
 enum class Pattern {
   kOpaque,     // random bytes; black pixels practically never occur

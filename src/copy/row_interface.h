@@ -48,6 +48,13 @@ inline constexpr bool kOpReadsCopyMode[kOpCount] = {
     VK_COPY_OPS(VK_OP_MODE)
 #undef VK_OP_MODE
 };
+// Each operation's command, without vk_.
+inline constexpr const char* kOpCommands[kOpCount] = {
+#define VK_OP_COMMAND(op, command, mode) #command,
+    VK_COPY_OPS(VK_OP_COMMAND)
+#undef VK_OP_COMMAND
+};
+
 // Whether the operation has transparent rows of its own: it reads the copy
 // mode. Evaluated at compile time only.
 consteval bool reads_copy_mode(OpId op) { return kOpReadsCopyMode[static_cast<int>(op)]; }

@@ -71,6 +71,14 @@ constexpr const CommandInfo* find_command(std::string_view name) {
   return nullptr;
 }
 
+// Every operation's B copy command is in the table, as its own entry.
+#define VK_B_COPY_LISTED(op, command, mode)                                           \
+  static_assert(find_command(#command) != nullptr &&                                   \
+                    find_command(#command)->entry.record == vk_##command,              \
+                "vk_" #command " is missing from kCommands");
+VK_COPY_OPS(VK_B_COPY_LISTED)
+#undef VK_B_COPY_LISTED
+
 // The entry of a command whose first argument is a record, or nullptr.
 constexpr RecordFn record_command(std::string_view name) {
   const CommandInfo* c = find_command(name);

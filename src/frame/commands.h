@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "copy/row_interface.h"
 #include "frame/module_state.h"
 #include "frame/screen_record.h"
 
@@ -13,17 +14,14 @@ namespace vk::commands {
 using Record = const ScreenRecord*;
 using Variable = int32_t*;
 
-// Copy source and the nine B copy commands (copy/).
+// Copy source and the B copy commands, one for each operation of
+// VK_COPY_OPS (copy/): the fourth argument is the operation's rate or amount,
+// or unused.
 int32_t vk_gcopyA(ModuleState& s, Record src, int32_t x, int32_t y, int32_t unused);
-int32_t vk_gcopyB(ModuleState& s, Record dst, int32_t w, int32_t h, int32_t unused);
-int32_t vk_scgcopyB(ModuleState& s, Record dst, int32_t w, int32_t h, int32_t rate);
-int32_t vk_adgcopyB(ModuleState& s, Record dst, int32_t w, int32_t h, int32_t rate);
-int32_t vk_algcopyB(ModuleState& s, Record dst, int32_t w, int32_t h, int32_t rate);
-int32_t vk_bcgcopyB(ModuleState& s, Record dst, int32_t w, int32_t h, int32_t amount);
-int32_t vk_hlgcopyB(ModuleState& s, Record dst, int32_t w, int32_t h, int32_t unused);
-int32_t vk_andgcopyB(ModuleState& s, Record dst, int32_t w, int32_t h, int32_t unused);
-int32_t vk_orgcopyB(ModuleState& s, Record dst, int32_t w, int32_t h, int32_t unused);
-int32_t vk_notgcopyB(ModuleState& s, Record dst, int32_t w, int32_t h, int32_t unused);
+#define VK_B_COPY_DECLARATION(op, command, mode) \
+  int32_t vk_##command(ModuleState& s, Record dst, int32_t w, int32_t h, int32_t arg);
+VK_COPY_OPS(VK_B_COPY_DECLARATION)
+#undef VK_B_COPY_DECLARATION
 
 // Trigonometry (tables/).
 int32_t vk_sin(ModuleState& s, Variable out, int32_t angle, int32_t unused3, int32_t unused4);

@@ -14,13 +14,7 @@
 #include <vector>
 
 #include "common/first_difference.h"
-#include "copy/ops/add.h"
-#include "copy/ops/alpha.h"
-#include "copy/ops/brightness.h"
-#include "copy/ops/logic.h"
-#include "copy/ops/multiply.h"
-#include "copy/ops/plain.h"
-#include "copy/ops/screen.h"
+#include "copy/ops/ops.h"
 
 namespace vk::testing {
 
@@ -298,16 +292,31 @@ uint8_t op_byte(int s, int d, int32_t arg) {
   return Op::byte(s, d, Op::prepare(arg, t));
 }
 
+// A fourth argument with which each command blends: a rate or an amount
+// inside its range, not at an end where it would act as another command.
+constexpr int32_t drawing_arg(copy::OpId op) {
+  switch (op) {
+    case copy::OpId::kScreen:
+      return 160;
+    case copy::OpId::kAdd:
+      return 100;
+    case copy::OpId::kAlpha:
+      return 96;
+    case copy::OpId::kBrightness:
+      return -70;
+    default:
+      return 0;
+  }
+}
+
 inline const std::vector<OpRef>& op_refs() {
-  static const std::vector<OpRef> refs = {{"gcopyB", op_byte<copy::ops::Plain>, true, 0},
-                                          {"scgcopyB", op_byte<copy::ops::Screen>, true, 160},
-                                          {"adgcopyB", op_byte<copy::ops::Add>, false, 100},
-                                          {"algcopyB", op_byte<copy::ops::Alpha>, true, 96},
-                                          {"bcgcopyB", op_byte<copy::ops::Brightness>, true, -70},
-                                          {"hlgcopyB", op_byte<copy::ops::Multiply>, true, 0},
-                                          {"andgcopyB", op_byte<copy::ops::And>, true, 0},
-                                          {"orgcopyB", op_byte<copy::ops::Or>, false, 0},
-                                          {"notgcopyB", op_byte<copy::ops::Not>, true, 0}};
+  static const std::vector<OpRef> refs = {
+#define VK_OP_REF(op, command, mode)                                            \
+  {#command, op_byte<copy::ops::op>, copy::reads_copy_mode(copy::OpId::k##op), \
+   drawing_arg(copy::OpId::k##op)},
+      VK_COPY_OPS(VK_OP_REF)
+#undef VK_OP_REF
+  };
   return refs;
 }
 

@@ -16,13 +16,7 @@
 
 #include "common/first_difference.h"
 #include "copy/driver.h"
-#include "copy/ops/add.h"
-#include "copy/ops/alpha.h"
-#include "copy/ops/brightness.h"
-#include "copy/ops/logic.h"
-#include "copy/ops/multiply.h"
-#include "copy/ops/plain.h"
-#include "copy/ops/screen.h"
+#include "copy/ops/ops.h"
 #include "copy/simd/row_table.h"
 #include "copy/simd/rows.h"
 #include "frame/command_table.h"
@@ -95,11 +89,9 @@ OpCase op_case(const char* name) {
 
 inline const std::vector<OpCase>& op_cases() {
   static const std::vector<OpCase> cases = {
-      op_case<ops::Plain>("gcopyB"),        op_case<ops::Screen>("scgcopyB"),
-      op_case<ops::Add>("adgcopyB"),        op_case<ops::Alpha>("algcopyB"),
-      op_case<ops::Brightness>("bcgcopyB"), op_case<ops::Multiply>("hlgcopyB"),
-      op_case<ops::And>("andgcopyB"),       op_case<ops::Or>("orgcopyB"),
-      op_case<ops::Not>("notgcopyB"),
+#define VK_OP_CASE(op, command, mode) op_case<ops::op>(#command),
+      VK_COPY_OPS(VK_OP_CASE)
+#undef VK_OP_CASE
   };
   return cases;
 }

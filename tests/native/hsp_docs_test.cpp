@@ -18,12 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "frame/command_table.h"
+
 #ifndef VK_SOURCE_DIR
 #error "VK_SOURCE_DIR must name the source tree"
 #endif
 
 namespace {
 
+namespace commands = vk::commands;
 namespace fs = std::filesystem;
 
 std::string read(const fs::path& relative) {
@@ -55,17 +58,15 @@ std::set<std::string> exported_commands() {
 }
 
 // The type code each command's first argument needs, from the kind of that
-// argument in the commands' declarations: a record is passed by the
-// interpreter itself ($2), a variable as its address ($1), integers as they
-// are ($0).
+// argument in the command table: a record is passed by the interpreter
+// itself ($2), a variable as its address ($1), integers as they are ($0).
 std::map<std::string, std::string> needed_type_codes() {
   std::map<std::string, std::string> codes;
-  const std::string header = read("src/frame/commands.h");
-  const std::regex declaration(
-      R"(int32_t\s+(vk_\w+)\s*\(\s*ModuleState&\s*\w*\s*,\s*(Record|Variable|int32_t)\b)");
-  for (std::sregex_iterator it(header.begin(), header.end(), declaration), end; it != end; ++it) {
-    const std::string kind = (*it)[2];
-    codes[(*it)[1]] = kind == "Record" ? "$2" : kind == "Variable" ? "$1" : "$0";
+  for (const commands::CommandInfo& c : commands::kCommands) {
+    const commands::ArgKind kind = c.args[0];
+    codes[std::string("vk_") + c.name] = kind == commands::ArgKind::kRecord     ? "$2"
+                                         : kind == commands::ArgKind::kVariable ? "$1"
+                                                                                 : "$0";
   }
   return codes;
 }

@@ -840,7 +840,7 @@ void fill(RowSlots& slots, TransparentRows t) {
     using K = typename OpKernel<op>::type;
     if constexpr (!__is_same(K, void)) {
       slots[kOp][static_cast<int>(Variant::kOpaque)] = {WindowOf<false, K>::fn};
-      if constexpr (reads_copy_mode(op)) {
+      if constexpr (kOpReadsCopyMode[kOp]) {
         constexpr WindowFn transparent = WindowOf<true, K>::fn;
         slots[kOp][static_cast<int>(Variant::kTransparent)] = {
             t == TransparentRows::kBranchFree ? branch_free_window<transparent> : transparent};
