@@ -3,47 +3,63 @@
 ;
 ; Put vorlisk.dll and this file next to your script (or vorlisk.as in the
 ; interpreter's common folder) and write  #include "vorlisk.as"  at the top.
-; For the 64-bit runtime (hsp3_64), put vorlisk_64.dll there as well and
-; start the script with the runtime's header, before this one:
+;
+; The 64-bit runtime (hsp3_64.exe) needs vorlisk_64.dll, next to the script
+; as well. This header picks vorlisk_64.dll when __hsp64__ or VORLISK_64 is
+; defined before it, and vorlisk.dll otherwise. Two cases:
+; - With hsp3_64.as (the official release's header for the 64-bit runtime,
+;   meant to define __hsp64__), include it first:
 ;     #include "hsp3_64.as"
 ;     #include "vorlisk.as"
-; hsp3_64.as defines __hsp64__, from which this header picks vorlisk_64.dll
-; (vorlisk.dll otherwise). Included after this header, it comes too late:
-; vorlisk.dll stays picked, and the 64-bit runtime stops at the first
-; command with error 38. The commands, their arguments and their results are
-; the same with either DLL.
-;
-; Without hsp3_64.as, pick vorlisk_64.dll by hand with
+;   Included after this header it comes too late: vorlisk.dll stays picked
+;   and the first command stops with error 38. If error 38 comes although
+;   hsp3_64.as is first, keep it and write  #define VORLISK_64  under it.
+; - Without hsp3_64.as (the .ax handed to hsp3_64.exe by hand), define
+;   VORLISK_64 first:
 ;     #define VORLISK_64
 ;     #include "vorlisk.as"
+; Define VORLISK_64 only for the 64-bit runtime: hsp3.exe then stops with
+; error 38. Tried: a stand-in hsp3_64.as that only defines __hsp64__, and
+; VORLISK_64 alone, with the .ax run by hsp3_64.exe; not the official
+; hsp3_64.as. The commands, their arguments and their results are the same
+; with either DLL.
 ;
 ; Every command is an old-style DLL command: the script sees its result in
-; stat. Commands marked "current buffer" work on the buffer selected last
-; with gsel (or created last with screen / buffer / bgscr); the script does
-; not pass it. Copies and drawing honour that buffer's pos, gmode and color.
+; stat. The sections marked "current screen" below hold the commands that
+; work on the screen selected last with gsel (or made last with screen,
+; buffer or bgscr); the script does not pass it. The B copies draw at its
+; pos and use its gmode (vk_adgcopyB and vk_orgcopyB do not look at gmode);
+; the drawing commands use its color, and vk_circleA its pos as the centre.
 ;
 ; Things to know before you start:
 ; - Call vk_gcopyA before every B copy: each B copy rewrites the stored
-;   source origin, so a second copy without a new vk_gcopyA copies from
+;   source position, so a second copy without a new vk_gcopyA copies from
 ;   somewhere else.
-; - Re-creating a buffer (buffer, screen or bgscr on an id that exists, or
-;   picload into it) frees its old record: store the source again with
-;   vk_gcopyA after that.
+; - Re-creating the source screen (buffer, screen or bgscr on an id that
+;   exists, or picload initialising it: its mode 0 or 2) throws away what
+;   vk_gcopyA stored: call vk_gcopyA again after that.
 ; - gmode 0 or 1: opaque copy; gmode 2: black (0,0,0) source pixels are
 ;   skipped; gmode 3 and above: the B copies draw nothing (stat 0), except
-;   vk_adgcopyB and vk_orgcopyB, which never look at gmode.
-; - A B copy sets stat 1 when it refuses the call: no vk_gcopyA yet, source
-;   and destination differ in palette mode, the destination's pos lies
-;   beyond its size, or the source buffer's own pos lies beyond its size.
-; - vk_tickcountA with a start value in the future returns a positive value,
-;   which the interpreter takes as an error: use vk_tickcountB there.
+;   vk_adgcopyB and vk_orgcopyB, which do not look at gmode.
+; - A B copy sets stat 1 when it refuses the call: no vk_gcopyA yet; one of
+;   source and destination a palette screen and the other full color; the
+;   destination's pos x greater than its width or y greater than its height;
+;   the source screen's own pos beyond its size in the same way (vk_scgcopyB
+;   tests the position given to vk_gcopyA instead); vk_adgcopyB with a rate
+;   below 1; vk_algcopyB with rate 0. stat 0 with nothing drawn: gmode 3 and
+;   above, a width or height of 0 or less, nothing left inside both screens,
+;   two palette screens, vk_algcopyB with a negative rate.
+; - vk_tickcountA with a start later than now returns a positive value,
+;   which the interpreter takes as an error (error 38) or as a wait of up to
+;   about 11 minutes; so does vk_tickcountA 0 while the tick is above
+;   2147483648. Take the start with vk_tickcountB t0, 0.
 ;
 
 #ifndef __vorlisk_as__
 #define __vorlisk_as__
 
 ; Which DLL: vorlisk_64.dll for the 64-bit runtime, vorlisk.dll otherwise.
-; #uselib names the DLL for every #func line after it. _HSP64 is honoured as a
+; #uselib names the DLL for every #func line after it. _HSP64 counts too, as a
 ; precaution: the interpreter's compiler defines no such name, but one that
 ; did would mean the 64-bit runtime.
 #ifdef _HSP64
@@ -75,62 +91,68 @@
 ; compiler that would not decorate the name; vorlisk.dll exports the
 ; decorated names only.
 
-; --- copy source -----------------------------------------------------------
+; --- copy source: current screen -------------------------------------------
 
-; vk_gcopyA sx, sy          current buffer = source; (sx, sy) = source origin
-;                           stat 0
+; vk_gcopyA sx, sy          the current screen becomes the source, (sx, sy) the
+;                           top-left of the area to copy from it; stat 0
 #func global vk_gcopyA vk_gcopyA $2
 
-; --- B copies: current buffer = destination, drawn at its pos --------------
-; Each copies a w x h window from the source stored by vk_gcopyA.
-; stat 1: refused (nothing drawn), stat 0 otherwise.
+; --- B copies: current screen = destination, drawn at its pos --------------
+; Each copies a w x h area from the source stored by vk_gcopyA.
+; stat 1: refused (nothing drawn), stat 0 otherwise (see above).
 
 ; vk_gcopyB w, h            plain copy: new = s
 #func global vk_gcopyB vk_gcopyB $2
 ; vk_scgcopyB w, h, rate    screen: new = (65536 - (256 - s*rate/256)*(256 - d)) / 256
-;                           rate 0..256 (outside: held to 0..256)
+;                           rate 0..256 (outside: clamped to 0..256)
 #func global vk_scgcopyB vk_scgcopyB $2
 ; vk_adgcopyB w, h, rate    additive: new = min(255, d + s*rate/256)
-;                           rate 1..256 (above 256: 256; below 1: stat 1); ignores gmode
+;                           rate 1..256 (above 256: 256; below 1: stat 1);
+;                           does not look at gmode
 #func global vk_adgcopyB vk_adgcopyB $2
 ; vk_algcopyB w, h, rate    alpha: new = (s*rate + d*(256 - rate)) / 256
 ;                           rate 1..255; 256 and above: plain copy; 0: stat 1; negative: nothing
 #func global vk_algcopyB vk_algcopyB $2
-; vk_bcgcopyB w, h, amount  brightness: new = s + amount, held to 0..255
-;                           amount -255..255 (held); 0: plain copy
+; vk_bcgcopyB w, h, amount  brightness: new = s + amount, clamped to 0..255
+;                           amount -255..255 (clamped); 0: plain copy
 #func global vk_bcgcopyB vk_bcgcopyB $2
-; vk_hlgcopyB w, h          multiply: new = min(255, s*d/128); s = 128 keeps d
+; vk_hlgcopyB w, h          doubled multiply: new = min(255, s*d/128);
+;                           s = 128 keeps d
 #func global vk_hlgcopyB vk_hlgcopyB $2
 ; vk_andgcopyB w, h         new = d and s
 #func global vk_andgcopyB vk_andgcopyB $2
-; vk_orgcopyB w, h          new = d or s; ignores gmode
+; vk_orgcopyB w, h          new = d or s; does not look at gmode
 #func global vk_orgcopyB vk_orgcopyB $2
 ; vk_notgcopyB w, h         new = 255 - s (the destination is not read)
 #func global vk_notgcopyB vk_notgcopyB $2
 
-; --- points, circles, ellipses: current buffer, its color ------------------
+; --- points, circles, ellipses: current screen, its color ------------------
 
-; vk_pset x, y              one pixel in the current color; stat 0
+; vk_pset x, y              one pixel in the current color (omitted: at 0, 0,
+;                           not at pos); stat 0
 #func global vk_pset vk_pset $2
-; vk_circleA r, mode        circle outline of radius r around pos; mode 0 draws,
-;                           any other mode draws nothing; stat 0
+; vk_circleA r              circle outline of radius r around pos; a second
+;                           argument must be 0 (any other draws nothing); stat 0
 #func global vk_circleA vk_circleA $2
 ; vk_circleBA x, y          stores the first corner of an ellipse box; stat 0
 #func global vk_circleBA vk_circleBA $0
-; vk_circleBB x, y, mode    ellipse outline in the box from the stored corner
-;                           to (x, y); mode 0 draws; stat 0
+; vk_circleBB x, y          ellipse outline in the box from the stored corner
+;                           to (x, y), reaching both; a third argument must be
+;                           0 (any other draws nothing); stat 0
 #func global vk_circleBB vk_circleBB $2
-; vk_circleGDIB x, y        GDI ellipse in the same box: outline in the current
-;                           color, filled with the buffer's current brush; stat 0
+; vk_circleGDIB x, y        GDI's ellipse in the same box, without its right
+;                           column and bottom row: outline in the current
+;                           color, filled with the screen's brush; stat 0
 #func global vk_circleGDIB vk_circleGDIB $2
 
 ; --- sine, cosine, timer: the first argument is an integer variable --------
 
-; vk_sin v, angle           v = sine * 32768; angle in 1/32 degree (11520 = 360)
+; vk_sin v, angle           v = sine * 32768; angle in 1/32 degree, 11520 = 360
+;                           degrees (any angle, taken modulo 11520)
 #func global vk_sin vk_sin $1
 ; vk_cos v, angle           v = cosine * 32768
 #func global vk_cos vk_cos $1
-; vk_tickcountB v, start    v = milliseconds now - start (start 0: the tick)
+; vk_tickcountB v, start    v = tick now - start, in ms (start 0: the tick)
 #func global vk_tickcountB vk_tickcountB $1
 
 ; --- rectangles, distance, timer: plain integers ---------------------------
@@ -142,15 +164,15 @@
 #func global vk_chkcollB vk_chkcollB $0
 ; vk_chklen x1, y1, x2, y2  stat = distance * 256, rounded down, exact for any points
 #func global vk_chklen vk_chklen $0
-; vk_tickcountA start       stat = milliseconds now - start; an error when
-;                           start is in the future (use vk_tickcountB)
+; vk_tickcountA start       stat = tick now - start, in ms; a start later than
+;                           now gives error 38 or a wait (see above)
 #func global vk_tickcountA vk_tickcountA $0
 
-; --- desktop: current buffer, size = its window size (see width) -----------
+; --- desktop: current screen, size = its client size (see width) ----------
 
-; vk_getdisp x, y           desktop at (x, y) -> buffer at (0, 0); stat 0
+; vk_getdisp x, y           desktop at (x, y) -> screen at (0, 0); stat 0
 #func global vk_getdisp vk_getdisp $2
-; vk_dispdraw x, y          buffer at (0, 0) -> desktop at (x, y); stat 0
+; vk_dispdraw x, y          screen at (0, 0) -> desktop at (x, y); stat 0
 #func global vk_dispdraw vk_dispdraw $2
 
 #endif
