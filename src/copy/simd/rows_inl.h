@@ -551,14 +551,13 @@ template <class K>
   return walk_row<MaskEvery<true>>(k, at.src, at.dst, at.pixels, at.far);
 }
 
-// Branch-free rows, counting or not, from row r on while the choice says so,
-// or every row where tests and benchmarks ask for branch-free rows; returns
-// the row after the last.
+// Branch-free rows, counting or not, from row r on while the choice says so;
+// returns the row after the last.
 template <class K>
 [[gnu::noinline]] size_t branch_free_rows(const K k, RowAt& at, size_t r, SkipState& s,
-                                          const RowParams& p) {
+                                          RowReport* report) {
   for (; r < at.rows; ++r, at.next()) {
-    const RowWork work = p.branch_free ? RowWork::kBranchFree : next_work(s);
+    const RowWork work = next_work(s);
     if (work == RowWork::kSkip) break;
     RowFindings found{};
     if (work == RowWork::kCount) {
@@ -566,9 +565,8 @@ template <class K>
     } else {
       walk_row<MaskEvery<false>>(k, at.src, at.dst, at.pixels, at.far);
     }
-    if (p.branch_free) continue;
     after_row(s, work, found, learnt_run_cost<K>());
-    report_row(p.report, work, found, learnt_run_cost<K>());
+    report_row(report, work, found, learnt_run_cost<K>());
   }
   return r;
 }
@@ -594,9 +592,10 @@ template <class K>
 [[gnu::noinline]] void chosen_rows(const K& k, RowAt at, const RowParams& p) {
   SkipState own = start_window(at.pixels * 3 * at.rows);
   SkipState& s = p.skip != nullptr ? *p.skip : own;
+  if (p.branch_free) s = always_branch_free();
   size_t r = 0;
   while (r < at.rows) {
-    r = branch_free_rows(k, at, r, s, p);
+    r = branch_free_rows(k, at, r, s, p.report);
     r = skipping_rows(k, at, r, s, p.report);
   }
 }

@@ -78,6 +78,7 @@ struct SkipState {
   bool sprite;           // every row skips, nothing is chosen
   bool skip;             // the next row skips
   uint32_t since_count;  // branch-free rows since the last that counted
+  bool branch_free = false;  // tests and benchmarks: every row branch-free, not counting
   Above above_is = Above::kNone;
   UnitPattern above{};  // the black units of the last row that counted or skipped
 };
@@ -160,7 +161,15 @@ constexpr SkipState start_window(size_t source_bytes) {
 
 constexpr RowWork next_work(const SkipState& s) {
   if (s.skip) return RowWork::kSkip;
-  return s.since_count == 0 ? RowWork::kCount : RowWork::kBranchFree;
+  return s.since_count == 0 && !s.branch_free ? RowWork::kCount : RowWork::kBranchFree;
+}
+
+// The choice of rows that tests and benchmarks ask to be branch-free, sprites
+// too.
+constexpr SkipState always_branch_free() {
+  SkipState s{false, false, 1};
+  s.branch_free = true;
+  return s;
 }
 
 // After each row, what it did and, unless branch-free, what it found; the
