@@ -25,12 +25,12 @@ inline bool reads_own_writes(const uint8_t* src, const uint8_t* dst, size_t n) {
 // pictures bottom-up, so a window's rows, top first, fall in memory, and
 // every row then starts below the last, where the hardware prefetchers have
 // not looked; walked bottom row first, the rows rise and the prefetchers
-// follow them (past the caches, the rows took up to twice as long falling).
-// A sprite, in the first caches, keeps its order: turning it round cost
-// small sprites one or two percent and gains them nothing.
+// follow them (past the caches, the rows took much longer falling). A
+// sprite, in the first caches, keeps its order: turning it round cost small
+// sprites a little and gains them nothing (docs/performance.md, "What the code's choices measured").
 inline CopyWindow rising_in_memory(const CopyWindow& w) {
   if (w.row_count < 2 || w.src_stride <= 0 || w.dst_stride <= 0 ||
-      w.pixels * 3 * w.row_count < simd::kSpriteBytes) {
+      simd::is_sprite(w.pixels * 3 * w.row_count)) {
     return w;
   }
   const auto last = static_cast<ptrdiff_t>(w.row_count - 1);

@@ -15,26 +15,27 @@
 // the new byte is the destination byte wherever the source byte is 0, so
 // under a black pixel the kernel leaves the destination as it is.
 // Every kernel says whether its rows prefetch past the caches
-// (memory_tuning.h), by level and variant, through the base it derives
+// (memory_tuning.h), by variant, through the base it derives
 // from. With the rows rising in memory, as the driver walks them, the
 // hardware prefetchers keep up with the byte-wise kernels' opaque rows and
-// with the multiply's, which measured 8 to 28 percent slower with prefetches
-// on two machines; every transparent row, and the opaque rows of the
-// screen, alpha and additive blends, measured faster with them, or even, on
-// both (docs/performance.md). Measured at AVX2 only; the other levels follow.
+// with the multiply's, which measured slower with prefetches on two
+// machines; every transparent row, and the opaque rows of the screen, alpha
+// and additive blends, measured faster with them, or even, on both
+// (docs/performance.md, "What the code's choices measured"). Measured at AVX2 only; the other
+// levels follow.
 // kLearntRunCost, where a kernel has one: what a run of black units that the
 // row before had too costs its skipping rows, in units of its work
 // (skip_choice.h); nothing unless said. The byte-wise kernels' work (the
 // plain copy, AND, NOT, brightness) is little more than the select, so
 // predicted branches still cost them: skipping on bands of repeated rows
-// measured 3 to 6 percent slower for them at no cost, and still lost at a
-// cost of one unit; the kernels that multiply gained 5 to 15 percent there.
+// measured slower for them at no cost, and still lost at a cost of one
+// unit, while the kernels that multiply gained there (same page).
 constexpr int32_t kByteWiseLearntRunCost = 2;
 struct PrefetchesPastCaches {
-  static constexpr bool prefetches(Level, bool /*transparent*/) { return true; }
+  static constexpr bool prefetches(bool /*transparent*/) { return true; }
 };
 struct PrefetchesTransparentRows {
-  static constexpr bool prefetches(Level, bool transparent) { return transparent; }
+  static constexpr bool prefetches(bool transparent) { return transparent; }
 };
 
 struct PlainK : PrefetchesTransparentRows {
@@ -55,12 +56,12 @@ struct AndK : PrefetchesTransparentRows {
   explicit AndK(const RowParams&) {}
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W d) const {
-    return and8(s, d);
+    return and_u8(s, d);
   }
   // black ? d : s & d is d & (s | black).
   template <class W>
   [[gnu::always_inline]] W visible(W s, W d, W black) const {
-    return and8(d, or8(s, black));
+    return and_u8(d, or_u8(s, black));
   }
 };
 
@@ -70,7 +71,7 @@ struct OrK : PrefetchesTransparentRows {
   explicit OrK(const RowParams&) {}
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W d) const {
-    return or8(s, d);
+    return or_u8(s, d);
   }
 };
 
@@ -81,18 +82,18 @@ struct NotK : PrefetchesTransparentRows {
   explicit NotK(const RowParams&) {}
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W) const {
-    return xor8(s, ones<W>());
+    return xor_u8(s, ones<W>());
   }
 };
 
 // s' = (s * rate) >> 8, the high half of (s << 8) * rate; rate 0..256.
 template <class W>
 W scaled_lo(W s, W rate) {
-  return mulhi16(lo8(zero<W>(), s), rate);
+  return mulhi_u16(lo_u8(zero<W>(), s), rate);
 }
 template <class W>
 W scaled_hi(W s, W rate) {
-  return mulhi16(hi8(zero<W>(), s), rate);
+  return mulhi_u16(hi_u8(zero<W>(), s), rate);
 }
 
 // Screen: with a = 256 - s' and b = 256 - d, p = a * b lies in 1..65536 and
@@ -103,13 +104,13 @@ struct ScreenK : PrefetchesPastCaches {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   V rate, c256;
-  explicit ScreenK(const RowParams& p) : rate(splat16(p.value)), c256(splat16(256)) {}
+  explicit ScreenK(const RowParams& p) : rate(splat_u16(p.value)), c256(splat_u16(256)) {}
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W d) const {
     const W r = narrow<W>(rate), c = narrow<W>(c256);
-    const W lo = mullo16(sub16(c, scaled_lo(s, r)), lo8(d, ones<W>()));
-    const W hi = mullo16(sub16(c, scaled_hi(s, r)), hi8(d, ones<W>()));
-    return pack(shr16<8>(lo), shr16<8>(hi));
+    const W lo = mullo_u16(sub_u16(c, scaled_lo(s, r)), lo_u8(d, ones<W>()));
+    const W hi = mullo_u16(sub_u16(c, scaled_hi(s, r)), hi_u8(d, ones<W>()));
+    return pack(shr_u16<8>(lo), shr_u16<8>(hi));
   }
 };
 
@@ -118,13 +119,13 @@ struct ScreenFullK : PrefetchesPastCaches {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   V c256;
-  explicit ScreenFullK(const RowParams&) : c256(splat16(256)) {}
+  explicit ScreenFullK(const RowParams&) : c256(splat_u16(256)) {}
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W d) const {
     const W c = narrow<W>(c256);
-    const W lo = mullo16(sub16(c, lo8(s, zero<W>())), lo8(d, ones<W>()));
-    const W hi = mullo16(sub16(c, hi8(s, zero<W>())), hi8(d, ones<W>()));
-    return pack(shr16<8>(lo), shr16<8>(hi));
+    const W lo = mullo_u16(sub_u16(c, lo_u8(s, zero<W>())), lo_u8(d, ones<W>()));
+    const W hi = mullo_u16(sub_u16(c, hi_u8(s, zero<W>())), hi_u8(d, ones<W>()));
+    return pack(shr_u16<8>(lo), shr_u16<8>(hi));
   }
 };
 
@@ -133,11 +134,11 @@ struct AddK : PrefetchesPastCaches {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = true;
   V rate;
-  explicit AddK(const RowParams& p) : rate(splat16(p.value)) {}
+  explicit AddK(const RowParams& p) : rate(splat_u16(p.value)) {}
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W d) const {
     const W r = narrow<W>(rate);
-    return adds8(pack(scaled_lo(s, r), scaled_hi(s, r)), d);
+    return adds_u8(pack(scaled_lo(s, r), scaled_hi(s, r)), d);
   }
 };
 
@@ -148,7 +149,7 @@ struct AddFullK : PrefetchesTransparentRows {
   explicit AddFullK(const RowParams&) {}
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W d) const {
-    return adds8(s, d);
+    return adds_u8(s, d);
   }
 };
 
@@ -158,13 +159,13 @@ struct AlphaK : PrefetchesPastCaches {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   V rate, inv;
-  explicit AlphaK(const RowParams& p) : rate(splat16(p.value)), inv(splat16(256 - p.value)) {}
+  explicit AlphaK(const RowParams& p) : rate(splat_u16(p.value)), inv(splat_u16(256 - p.value)) {}
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W d) const {
     const W r = narrow<W>(rate), ir = narrow<W>(inv), z = zero<W>();
-    const W lo = add16(mullo16(lo8(s, z), r), mullo16(lo8(d, z), ir));
-    const W hi = add16(mullo16(hi8(s, z), r), mullo16(hi8(d, z), ir));
-    return pack(shr16<8>(lo), shr16<8>(hi));
+    const W lo = add_u16(mullo_u16(lo_u8(s, z), r), mullo_u16(lo_u8(d, z), ir));
+    const W hi = add_u16(mullo_u16(hi_u8(s, z), r), mullo_u16(hi_u8(d, z), ir));
+    return pack(shr_u16<8>(lo), shr_u16<8>(hi));
   }
 };
 
@@ -175,10 +176,10 @@ struct BrightenK : PrefetchesTransparentRows {
   static constexpr bool kZeroAtBlack = false;
   static constexpr bool kKeepsAtZero = false;
   V amount;
-  explicit BrightenK(const RowParams& p) : amount(splat8(p.value)) {}
+  explicit BrightenK(const RowParams& p) : amount(splat_u8(p.value)) {}
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W) const {
-    return adds8(s, narrow<W>(amount));
+    return adds_u8(s, narrow<W>(amount));
   }
 };
 struct DarkenK : PrefetchesTransparentRows {
@@ -186,10 +187,10 @@ struct DarkenK : PrefetchesTransparentRows {
   static constexpr bool kZeroAtBlack = true;
   static constexpr bool kKeepsAtZero = false;
   V amount;
-  explicit DarkenK(const RowParams& p) : amount(splat8(-p.value)) {}
+  explicit DarkenK(const RowParams& p) : amount(splat_u8(-p.value)) {}
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W) const {
-    return subs8(s, narrow<W>(amount));
+    return subs_u8(s, narrow<W>(amount));
   }
 };
 
@@ -202,8 +203,8 @@ struct MultiplyK : PrefetchesTransparentRows {
   template <class W>
   [[gnu::always_inline]] W operator()(W s, W d) const {
     const W z = zero<W>();
-    const W lo = mullo16(lo8(s, z), lo8(d, z));
-    const W hi = mullo16(hi8(s, z), hi8(d, z));
-    return pack(shr16<7>(lo), shr16<7>(hi));
+    const W lo = mullo_u16(lo_u8(s, z), lo_u8(d, z));
+    const W hi = mullo_u16(hi_u8(s, z), hi_u8(d, z));
+    return pack(shr_u16<7>(lo), shr_u16<7>(hi));
   }
 };

@@ -17,10 +17,10 @@ inline constexpr size_t kStreamBytes = size_t{1} << 24;
 // The other rows of windows past the caches have three streams (source and
 // destination read, destination written). Rows whose kernel says so
 // (prefetches() in kernels_inl.h) prefetch both buffers this many bytes
-// ahead. The distance matters more on some machines than on others: on
-// one, 2 KiB ahead made the opaque blends 11 to 28 percent slower than no
-// prefetching at all, while 4 KiB ahead they take 0.92 to 1.04 of that
-// time, and every prefetching row 0.80 to 0.90 of its time at 2 KiB.
+// ahead. The distance matters more on some machines than on others: on one,
+// 2 KiB ahead made the opaque blends slower than no prefetching at all,
+// while 4 KiB ahead they were as fast or faster, and every prefetching row
+// faster than at 2 KiB (docs/performance.md, "Two machines").
 inline constexpr size_t kPrefetchAhead = 4096;
 
 // A transparent window handed over a row at a time fetches this many bytes

@@ -8,11 +8,9 @@
 namespace vk::copy::simd::avx2 {
 namespace {
 
-constexpr Level kLevel = Level::kAvx2;
-
 #include "copy/simd/vec128_inl.h"
 // After the 16-byte primitives, which it builds on.
-#include "copy/simd/shuffle16_inl.h"
+#include "copy/simd/shuffle_inl.h"
 
 using V = __m256i;
 using V16 = V128;
@@ -42,26 +40,26 @@ template <>
 V16 narrow<V16>(V v) {
   return _mm256_castsi256_si128(v);
 }
-V splat16(int v) { return _mm256_set1_epi16(static_cast<short>(v)); }
-V splat8(int v) { return _mm256_set1_epi8(static_cast<char>(v)); }
+V splat_u16(int v) { return _mm256_set1_epi16(static_cast<short>(v)); }
+V splat_u8(int v) { return _mm256_set1_epi8(static_cast<char>(v)); }
 
 // Within each 128-bit lane, as the 16-byte forms: a pack undoes the unpacks.
-V lo8(V a, V b) { return _mm256_unpacklo_epi8(a, b); }
-V hi8(V a, V b) { return _mm256_unpackhi_epi8(a, b); }
+V lo_u8(V a, V b) { return _mm256_unpacklo_epi8(a, b); }
+V hi_u8(V a, V b) { return _mm256_unpackhi_epi8(a, b); }
 V pack(V lo, V hi) { return _mm256_packus_epi16(lo, hi); }
-V add16(V a, V b) { return _mm256_add_epi16(a, b); }
-V sub16(V a, V b) { return _mm256_sub_epi16(a, b); }
-V mullo16(V a, V b) { return _mm256_mullo_epi16(a, b); }
-V mulhi16(V a, V b) { return _mm256_mulhi_epu16(a, b); }
+V add_u16(V a, V b) { return _mm256_add_epi16(a, b); }
+V sub_u16(V a, V b) { return _mm256_sub_epi16(a, b); }
+V mullo_u16(V a, V b) { return _mm256_mullo_epi16(a, b); }
+V mulhi_u16(V a, V b) { return _mm256_mulhi_epu16(a, b); }
 template <int N>
-V shr16(V a) {
+V shr_u16(V a) {
   return _mm256_srli_epi16(a, N);
 }
-V adds8(V a, V b) { return _mm256_adds_epu8(a, b); }
-V subs8(V a, V b) { return _mm256_subs_epu8(a, b); }
-V and8(V a, V b) { return _mm256_and_si256(a, b); }
-V or8(V a, V b) { return _mm256_or_si256(a, b); }
-V xor8(V a, V b) { return _mm256_xor_si256(a, b); }
+V adds_u8(V a, V b) { return _mm256_adds_epu8(a, b); }
+V subs_u8(V a, V b) { return _mm256_subs_epu8(a, b); }
+V and_u8(V a, V b) { return _mm256_and_si256(a, b); }
+V or_u8(V a, V b) { return _mm256_or_si256(a, b); }
+V xor_u8(V a, V b) { return _mm256_xor_si256(a, b); }
 
 V select(V black, V d, V r) { return _mm256_blendv_epi8(r, d, black); }
 V16 select(V16 black, V16 d, V16 r) { return _mm_blendv_epi8(r, d, black); }

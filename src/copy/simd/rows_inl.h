@@ -5,18 +5,21 @@
 // symbol here, so none can be linked from the wrong level.
 //
 // What a level defines first:
-//   kLevel                 its Level
 //   V, V16                 its widest vector and the 16-byte vector (the same
 //                          type where the widest is 16 bytes)
 //   load<W>, store         unaligned loads and stores of either width;
 //   stream, store_fence    streaming stores of V and the fence after them;
 //   prefetch               one cache line, never faulting
-//   zero<W>, ones<W>, narrow<W>(V), splat16, splat8
-//                          constants, and a V constant seen as a W
-//   lo8, hi8, pack, add16, sub16, mullo16, mulhi16, shr16<N>, adds8, subs8,
-//   and8, or8, xor8        byte unpacks with a second vector, the unsigned
-//                          saturating pack, 16-bit arithmetic, saturating
-//                          byte arithmetic and the logic, at either width
+//   zero<W>, ones<W>, narrow<W>(V), splat_u16, splat_u8
+//                          constants (16-bit or byte lanes), and a V constant
+//                          seen as a W
+//   lo_u8, hi_u8, pack, add_u16, sub_u16, mullo_u16, mulhi_u16, shr_u16<N>,
+//   adds_u8, subs_u8, and_u8, or_u8, xor_u8
+//                          byte unpacks with a second vector, the unsigned
+//                          saturating pack, arithmetic on 16-bit lanes,
+//                          saturating byte arithmetic and the logic, at
+//                          either width; the suffix is the lane, never the
+//                          vector (V16 is a 16-byte vector)
 //   select(black, d, r)    black ? d : r, bytewise
 //   is_zero                whether every byte of a V is 0
 //   kOrSelect              whether (black & d) | r beats select() where r is
@@ -172,7 +175,7 @@ template <class K, class W>
   if constexpr (requires { k.visible(s, d, black); }) {
     return k.visible(s, d, black);
   } else if constexpr (kOrSelect && K::kZeroAtBlack) {
-    return or8(and8(black, d), k(s, d));
+    return or_u8(and_u8(black, d), k(s, d));
   } else {
     return select(black, d, k(s, d));
   }
@@ -184,7 +187,7 @@ template <class K, class W>
 template <size_t kSteps = 1>
 [[gnu::always_inline]] inline V source_or(const uint8_t* src) {
   V any = load<V>(src);
-  for (size_t i = 1; i < 3 * kSteps; ++i) any = or8(any, load<V>(src + i * sizeof(V)));
+  for (size_t i = 1; i < 3 * kSteps; ++i) any = or_u8(any, load<V>(src + i * sizeof(V)));
   return any;
 }
 template <size_t kSteps = 1>
@@ -207,7 +210,7 @@ template <class K, bool kEnd, bool kCount = false, class M = BlackMask>
     store(dst, k(s0, d0));
     store(dst + w, k(s1, d1));
     store(dst + 2 * w, k(s2, d2));
-    return kCount ? or8(or8(s0, s1), s2) : zero<V>();
+    return kCount ? or_u8(or_u8(s0, s1), s2) : zero<V>();
   } else if constexpr (M::kReadsAround) {
     // Every mask before the first store, which would change the bytes the
     // next vector's mask reads.
@@ -218,7 +221,7 @@ template <class K, bool kEnd, bool kCount = false, class M = BlackMask>
     store(dst, visible(k, s0, load<V>(dst), m0));
     store(dst + w, visible(k, s1, load<V>(dst + w), m1));
     store(dst + 2 * w, visible(k, s2, load<V>(dst + 2 * w), m2));
-    return kCount ? or8(or8(s0, s1), s2) : zero<V>();
+    return kCount ? or_u8(or_u8(s0, s1), s2) : zero<V>();
   } else {
     // The mask loaded whole; each source vector just before its use, so
     // that few stay live. No store touches a byte a later load reads.
@@ -227,9 +230,9 @@ template <class K, bool kEnd, bool kCount = false, class M = BlackMask>
     store(dst, visible(k, s0, load<V>(dst), black.template get<0>(s0)));
     const V s1 = load<V>(src + w);
     store(dst + w, visible(k, s1, load<V>(dst + w), black.template get<1>(s1)));
-    const V any = or8(s0, s1), s2 = load<V>(src + 2 * w);
+    const V any = or_u8(s0, s1), s2 = load<V>(src + 2 * w);
     store(dst + 2 * w, visible(k, s2, load<V>(dst + 2 * w), black.template get<2>(s2)));
-    return kCount ? or8(any, s2) : zero<V>();
+    return kCount ? or_u8(any, s2) : zero<V>();
   }
 }
 
@@ -301,7 +304,7 @@ template <int kVectors, class K>
   alignas(16) V16 s[3], d[3], r[3];
   gather_short(src, pixels, s);
   V16 any = s[0];
-  _Pragma("GCC unroll 3") for (int j = 1; j < kVectors; ++j) any = or8(any, s[j]);
+  _Pragma("GCC unroll 3") for (int j = 1; j < kVectors; ++j) any = or_u8(any, s[j]);
   if (is_zero(any)) return;  // all black
   gather_short(dst, pixels, d);
   if constexpr (K::kKeepsAtZero) {
@@ -331,8 +334,8 @@ template <class K>
   if constexpr (kStepIsTwoBlocks) {
     if (pixels >= kBlockPixels) {
       const uint8_t* b_src = src + n - kBlockBytes;
-      if (is_zero(or8(or8(load<V>(src), load<V>(src + kBlockBytes - sizeof(V))),
-                      or8(load<V>(b_src), load<V>(b_src + kBlockBytes - sizeof(V))))))
+      if (is_zero(or_u8(or_u8(load<V>(src), load<V>(src + kBlockBytes - sizeof(V))),
+                      or_u8(load<V>(b_src), load<V>(b_src + kBlockBytes - sizeof(V))))))
         return;  // all black
       const BlockOut a = block_out(k, src, dst);
       if (pixels == kBlockPixels) return put(dst, a);
@@ -345,7 +348,7 @@ template <class K>
   short_block(k, src, dst, pixels);
 }
 // A window of such rows, which have no units to skip; out of line, once for
-// each kernel, and the kernel by value (see RowAt).
+// each kernel, and the kernel by value (see WindowCursor).
 template <class K>
 [[gnu::noinline]] void short_transparent_rows(const K k, const uint8_t* src, uint8_t* dst,
                                               size_t pixels, size_t rows, ptrdiff_t src_stride,
@@ -368,9 +371,9 @@ static_assert(kUnitSteps * kStepPixels == kUnitPixels);
 
 // kFar: the window is past the caches. Whether it is, is decided once for
 // all its rows; each row's walk then takes the loop over its middle units
-// compiled for it, since even a predicted test at every unit cost the
-// skipping rows a twentieth of their time. The rest of the row is compiled
-// once.
+// compiled for it, since even a predicted test at every unit slowed the
+// skipping rows (docs/performance.md, "What the code's choices measured"). The rest of
+// the row is compiled once.
 template <bool kFar>
 [[gnu::always_inline]] inline void prefetch_unit(const uint8_t* src, const uint8_t* dst) {
   if constexpr (kFar) {
@@ -395,7 +398,7 @@ template <class Walk, class K>
   if constexpr (kStepIsTwoBlocks) {
     if (rest <= kBlockPixels) {
       const uint8_t* at = src_end - kBlockBytes;
-      const bool skip = Walk::kSkips && is_zero(or8(load<V>(at), load<V>(src_end - sizeof(V))));
+      const bool skip = Walk::kSkips && is_zero(or_u8(load<V>(at), load<V>(src_end - sizeof(V))));
       if (rest == kBlockPixels) {
         // The block starts where the step ends: it is worked after it.
         walk.template step<false>(k, src, dst);
@@ -461,7 +464,7 @@ struct MaskEvery {
       prefetch_unit<kFar>(src, dst);
       V any = masked_step<K, false, kCount>(k, src, dst);
       for (size_t j = 1; j < kUnitSteps; ++j) {
-        any = or8(any, masked_step<K, false, kCount>(k, src + j * kStepBytes,
+        any = or_u8(any, masked_step<K, false, kCount>(k, src + j * kStepBytes,
                                                             dst + j * kStepBytes));
       }
       if constexpr (kCount) count.add(is_zero(any));
@@ -522,13 +525,13 @@ struct SkipBlack {
 // The rows of a window that is not a sprite are walked by loops of one kind
 // of row each, each loop out of line, which hand over to each other where
 // the choice changes: with the kinds of row inlined together into one loop,
-// each was compiled with fewer registers and ran about a tenth slower, and a
-// call for every row cost the skipping rows of a sprite sheet a fortieth of
-// their time. The loops take the kernel by value: one reached through a
-// reference may lie where the rows store, so its constants were loaded
-// again at every step, which cost a cheap kernel's rows a sixth of their
-// time. A row is a pointer pair.
-struct RowAt {
+// each was compiled with fewer registers and ran slower, and a call for
+// every row slowed the skipping rows of a sprite sheet. The loops take the
+// kernel by value: one reached through a reference may lie where the rows
+// store, so its constants were loaded again at every step. Each of these
+// measured (docs/performance.md, "What the code's choices measured"). The
+// cursor moves over a window's rows, a pointer pair a row.
+struct WindowCursor {
   const uint8_t* src;
   uint8_t* dst;
   size_t pixels, rows;
@@ -547,14 +550,14 @@ template <class Walk, class K>
 }
 
 template <class K>
-[[gnu::noinline]] RowFindings counting_row(const K k, const RowAt& at) {
+[[gnu::noinline]] RowFindings counting_row(const K k, const WindowCursor& at) {
   return walk_row<MaskEvery<true>>(k, at.src, at.dst, at.pixels, at.far);
 }
 
 // Branch-free rows, counting or not, from row r on while the choice says so;
 // returns the row after the last.
 template <class K>
-[[gnu::noinline]] size_t branch_free_rows(const K k, RowAt& at, size_t r, SkipState& s,
+[[gnu::noinline]] size_t branch_free_rows(const K k, WindowCursor& at, size_t r, SkipState& s,
                                           RowReport* report) {
   for (; r < at.rows; ++r, at.next()) {
     const RowWork work = next_work(s);
@@ -574,7 +577,7 @@ template <class K>
 // Skipping rows from row r on while the choice holds (every row of a
 // sprite); returns the row after the last.
 template <class K>
-[[gnu::noinline]] size_t skipping_rows(const K k, RowAt& at, size_t r, SkipState& s,
+[[gnu::noinline]] size_t skipping_rows(const K k, WindowCursor& at, size_t r, SkipState& s,
                                        RowReport* report) {
   for (; r < at.rows && next_work(s) == RowWork::kSkip; ++r, at.next()) {
     const RowFindings found = walk_row<SkipBlack<>>(k, at.src, at.dst, at.pixels, at.far);
@@ -589,7 +592,7 @@ template <class K>
 // report what they found, all skipping, and the rows that tests and
 // benchmarks ask to be branch-free.
 template <class K>
-[[gnu::noinline]] void chosen_rows(const K& k, RowAt at, const RowParams& p) {
+[[gnu::noinline]] void chosen_rows(const K& k, WindowCursor at, const RowParams& p) {
   SkipState own = start_window(at.pixels * 3 * at.rows);
   SkipState& s = p.skip != nullptr ? *p.skip : own;
   if (p.branch_free) s = always_branch_free();
@@ -628,8 +631,8 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
     const bool sprite = p.skip != nullptr ? p.skip->sprite : start_window(pixels * 3 * rows).sprite;
     if (sprite && p.report == nullptr) {
       // Rows of one or two steps (32- and 64-pixel sprites at AVX2) in loops
-      // of their own: the whole row's walk around them cost the 32-bit build
-      // about a third of a 32x32 sprite's time.
+      // of their own: the whole row's walk around them slowed the 32-bit
+      // build's 32x32 sprites (docs/performance.md, "What the code's choices measured").
       if (pixels == kStepPixels) {
         return short_sprite_rows<1>(k, src, dst, rows, src_stride, dst_stride);
       }
@@ -642,7 +645,7 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
       return;
     }
   }
-  chosen_rows(k, RowAt{src, dst, pixels, rows, src_stride, dst_stride, far}, p);
+  chosen_rows(k, WindowCursor{src, dst, pixels, rows, src_stride, dst_stride, far}, p);
 }
 
 // ---- The plain copy's opaque rows.
@@ -718,8 +721,8 @@ void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
 // order (one within one buffer whose spans overlap: its rows fall in memory,
 // where the hardware prefetchers do not look); its strides say where the
 // next row lies. Transparent rows fetch its first lines before they work
-// their own (0.95 to 0.99 of the time without); opaque rows measured 1 to 5
-// percent slower with the fetch, and do without.
+// their own, which made them faster; opaque rows measured slower with the
+// fetch, and do without (docs/performance.md).
 [[gnu::always_inline]] inline void prefetch_next_row_start(const uint8_t* src, const uint8_t* dst) {
   for (size_t off = 0; off < kNextRowStartBytes; off += 64) {
     prefetch(src + off);
@@ -734,7 +737,7 @@ template <bool kTransparent, class K>
 void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
             ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
-  const bool far = K::prefetches(kLevel, kTransparent) && pixels * 3 * rows >= kStreamBytes;
+  const bool far = K::prefetches(kTransparent) && pixels * 3 * rows >= kStreamBytes;
   if constexpr (kTransparent) {
     if (rows == 1) prefetch_next_row_start(src - src_stride, dst - dst_stride);
     transparent_rows(k, src, dst, pixels, rows, src_stride, dst_stride, p, far);
@@ -758,7 +761,7 @@ void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdif
           return rows_of.template operator()<Close::kShort>();
       }
     };
-    if constexpr (K::prefetches(kLevel, false)) {
+    if constexpr (K::prefetches(false)) {
       if (far) return each_row.template operator()<true>();
     }
     each_row.template operator()<false>();

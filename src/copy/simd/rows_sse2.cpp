@@ -8,8 +8,6 @@
 namespace vk::copy::simd::sse2 {
 namespace {
 
-constexpr Level kLevel = Level::kSse2;
-
 #include "copy/simd/vec128_inl.h"
 // After the 16-byte primitives, which it builds on.
 #include "copy/simd/sse_level_inl.h"

@@ -8,11 +8,9 @@
 namespace vk::copy::simd::ssse3 {
 namespace {
 
-constexpr Level kLevel = Level::kSsse3;
-
 #include "copy/simd/vec128_inl.h"
 // After the 16-byte primitives, which it builds on.
-#include "copy/simd/shuffle16_inl.h"
+#include "copy/simd/shuffle_inl.h"
 #include "copy/simd/sse_level_inl.h"
 
 // The step is one block. Its 16 pixels' marks come from the loads at bytes
@@ -28,7 +26,7 @@ struct BlackMask {
                                     load<V>(src + 32))) {}
     template <int J>
     V get(V) const {
-      return shuffle16(pixels, kBlockSpread[J]);
+      return shuffle_u8(pixels, kBlockSpread[J]);
     }
   };
 };

@@ -41,14 +41,15 @@ inline constexpr int32_t kStartShare = 8;
 // ...and stop only after one whose gain is at most kStopGain, so rows at the
 // edge of the choice do not flip it back and forth.
 inline constexpr int32_t kStopGain = 0;
-// Counting costs a branch-free row of a cheap kernel about a tenth of its
-// time, so while the rows do not skip only every kCountEvery-th row counts,
-// the window's first among them; the rows between keep the choice.
+// Counting costs a branch-free row of a cheap kernel a share of its time
+// (docs/performance.md, "What the code's choices measured"), so while the rows
+// do not skip only every kCountEvery-th row counts, the window's first among
+// them; the rows between keep the choice.
 inline constexpr uint32_t kCountEvery = 8;
 // A window of fewer source bytes (a sprite) skips in every row without
 // choosing: its source is in the first caches, where a mispredicted branch
-// waits for little, and choosing would cost a 32x32 sprite over half its time
-// again.
+// waits for little, and choosing would cost a 32x32 sprite more than half
+// its time again (same page).
 inline constexpr size_t kSpriteBytes = 32 * 1024;
 
 // Which of a row's first kPatternUnits units were black, a bit each.
@@ -154,8 +155,11 @@ constexpr bool starts_skipping(int32_t gain, const RowFindings& f) {
   return gain > kStopGain && kStartShare * gain >= static_cast<int32_t>(f.units);
 }
 
+// Whether a window of that many source bytes is a sprite.
+constexpr bool is_sprite(size_t source_bytes) { return source_bytes < kSpriteBytes; }
+
 constexpr SkipState start_window(size_t source_bytes) {
-  const bool sprite = source_bytes < kSpriteBytes;
+  const bool sprite = is_sprite(source_bytes);
   return {sprite, sprite, 0};
 }
 

@@ -73,19 +73,19 @@ V128 ones<V128>() {
   return _mm_set1_epi8(-1);
 }
 
-V128 lo8(V128 a, V128 b) { return _mm_unpacklo_epi8(a, b); }
-V128 hi8(V128 a, V128 b) { return _mm_unpackhi_epi8(a, b); }
+V128 lo_u8(V128 a, V128 b) { return _mm_unpacklo_epi8(a, b); }
+V128 hi_u8(V128 a, V128 b) { return _mm_unpackhi_epi8(a, b); }
 V128 pack(V128 lo, V128 hi) { return _mm_packus_epi16(lo, hi); }
-V128 add16(V128 a, V128 b) { return _mm_add_epi16(a, b); }
-V128 sub16(V128 a, V128 b) { return _mm_sub_epi16(a, b); }
-V128 mullo16(V128 a, V128 b) { return _mm_mullo_epi16(a, b); }
-V128 mulhi16(V128 a, V128 b) { return _mm_mulhi_epu16(a, b); }
+V128 add_u16(V128 a, V128 b) { return _mm_add_epi16(a, b); }
+V128 sub_u16(V128 a, V128 b) { return _mm_sub_epi16(a, b); }
+V128 mullo_u16(V128 a, V128 b) { return _mm_mullo_epi16(a, b); }
+V128 mulhi_u16(V128 a, V128 b) { return _mm_mulhi_epu16(a, b); }
 template <int N>
-V128 shr16(V128 a) {
+V128 shr_u16(V128 a) {
   return _mm_srli_epi16(a, N);
 }
-V128 adds8(V128 a, V128 b) { return _mm_adds_epu8(a, b); }
-V128 subs8(V128 a, V128 b) { return _mm_subs_epu8(a, b); }
-V128 and8(V128 a, V128 b) { return _mm_and_si128(a, b); }
-V128 or8(V128 a, V128 b) { return _mm_or_si128(a, b); }
-V128 xor8(V128 a, V128 b) { return _mm_xor_si128(a, b); }
+V128 adds_u8(V128 a, V128 b) { return _mm_adds_epu8(a, b); }
+V128 subs_u8(V128 a, V128 b) { return _mm_subs_epu8(a, b); }
+V128 and_u8(V128 a, V128 b) { return _mm_and_si128(a, b); }
+V128 or_u8(V128 a, V128 b) { return _mm_or_si128(a, b); }
+V128 xor_u8(V128 a, V128 b) { return _mm_xor_si128(a, b); }

@@ -14,7 +14,7 @@ alignas(16) constexpr int8_t kBlockSpread[3][16] = {
     {5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10},
     {10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15}};
 
-[[gnu::always_inline]] inline V128 shuffle16(V128 v, const int8_t* indices) {
+[[gnu::always_inline]] inline V128 shuffle_u8(V128 v, const int8_t* indices) {
   return _mm_shuffle_epi8(v, _mm_load_si128(reinterpret_cast<const V128*>(indices)));
 }
 
@@ -24,8 +24,8 @@ alignas(16) constexpr int8_t kBlockSpread[3][16] = {
 // exactly where the pixel is black (a lane of 1..0xFFFFFF saturates to a
 // positive word and byte).
 [[gnu::always_inline]] inline V128 block_black_pixels(V128 a, V128 b, V128 c, V128 e) {
-  a = shuffle16(a, kLanesLow), b = shuffle16(b, kLanesLow);
-  c = shuffle16(c, kLanesLow), e = shuffle16(e, kLanesHigh);
+  a = shuffle_u8(a, kLanesLow), b = shuffle_u8(b, kLanesLow);
+  c = shuffle_u8(c, kLanesLow), e = shuffle_u8(e, kLanesHigh);
   const V128 packed = _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, e));
   return _mm_cmpeq_epi8(packed, _mm_setzero_si128());
 }
@@ -95,6 +95,6 @@ struct ShortMasks {
     const V128 pixels = block_black_pixels(c[0], _mm_alignr_epi8(c[1], c[0], 12),
                                            _mm_alignr_epi8(c[2], c[1], 8), c[2]);
     _Pragma("GCC unroll 3") for (int j = 0; j < kVectors; ++j) m[j] =
-        shuffle16(pixels, kBlockSpread[j]);
+        shuffle_u8(pixels, kBlockSpread[j]);
   }
 };
