@@ -17,9 +17,11 @@ namespace {
 
 // The names at ordinals 1 to 24 of this target: decorated in the 32-bit
 // module, bare in the 64-bit one, whose 25 to 48 are the decorated aliases.
+// The ordinals a host may rely on are checked as numbers below.
 TEST(Exports, ExactlyTheCommandNamesInAlphabeticalOrdinals) {
   const PeTables t = read_pe_tables(module().handle());
-  const size_t names = kWin64 ? 48 : 24;
+  const size_t count = commands::kCommands.size();
+  const size_t names = kWin64 ? 2 * count : count;
   ASSERT_EQ(t.named_exports.size(), names);
   EXPECT_EQ(t.function_count, names);
   EXPECT_EQ(t.ordinal_base, 1u);
@@ -28,8 +30,8 @@ TEST(Exports, ExactlyTheCommandNamesInAlphabeticalOrdinals) {
     ordinals.insert(e.ordinal);
     ASSERT_GE(e.ordinal, 1u);
     ASSERT_LE(e.ordinal, names);
-    const char* command = commands::kCommands[(e.ordinal - 1) % 24].name;
-    const std::string want = e.ordinal > 24 ? decorated_name(command) : export_name(command);
+    const char* command = commands::kCommands[(e.ordinal - 1) % count].name;
+    const std::string want = e.ordinal > count ? decorated_name(command) : export_name(command);
     EXPECT_EQ(e.name, want) << "ordinal " << e.ordinal;
   }
   EXPECT_EQ(ordinals.size(), names);
