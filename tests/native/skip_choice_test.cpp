@@ -286,11 +286,12 @@ TEST_P(SkipChoiceRows, RowsAfterEachDecisionChooseAsTheyShouldAndMatchTheScalarR
             ASSERT_EQ(transparent_difference(op, w, params, dst, scalar, *t), "")
                 << op.name << " transparent " << level() << (t == &choosing ? "" : " branch-free")
                 << " " << f.name << " (" << f.rows << ") seed " << seed << " width " << kPixels;
-            if (t == &choosing) {
-              ASSERT_TRUE(works_fit(rep.works(), f.works))
-                  << op.name << " " << level() << " " << f.name << " (" << f.rows << ") width "
-                  << kPixels << ": rows did " << rep.works() << ", expected " << f.works;
-            }
+            // The branch-free rows of tests and benchmarks never choose.
+            const std::string expect = t == &choosing ? f.works : std::string(rows, 'B');
+            ASSERT_TRUE(works_fit(rep.works(), expect))
+                << op.name << " " << level() << (t == &choosing ? "" : " branch-free") << " "
+                << f.name << " (" << f.rows << ") width " << kPixels << ": rows did "
+                << rep.works() << ", expected " << expect;
           }
         }
       }
