@@ -74,10 +74,6 @@ struct RowParams {
   // Where the transparent rows write what each row did and found: tests
   // only.
   simd::RowReport* report = nullptr;
-  // Every transparent row works every step through its mask, whatever the
-  // picture: tests and benchmarks only, which compare those rows with the
-  // module's on the same picture.
-  bool branch_free = false;
 };
 
 // Works `pixels` pixels of one row in rising address order.

@@ -592,10 +592,11 @@ template <class K>
 // report what they found, all skipping, and the rows that tests and
 // benchmarks ask to be branch-free.
 template <class K>
-[[gnu::noinline]] void chosen_rows(const K& k, WindowCursor at, const RowParams& p) {
+[[gnu::noinline]] void chosen_rows(const K& k, WindowCursor at, const RowParams& p,
+                                   bool branch_free) {
   SkipState own = start_window(at.pixels * 3 * at.rows);
   SkipState& s = p.skip != nullptr ? *p.skip : own;
-  if (p.branch_free) s = always_branch_free();
+  if (branch_free) s = always_branch_free();
   size_t r = 0;
   while (r < at.rows) {
     r = branch_free_rows(k, at, r, s, p.report);
@@ -620,14 +621,16 @@ template <size_t kSteps, class K>
 // A window's transparent rows. The choice is the window's own, or the one
 // the caller carries from call to call (RowParams::skip). A sprite skips in
 // every row, in one loop with the row inlined; a window past the caches is
-// never a sprite.
-template <class K>
+// never a sprite. kRows: the module's rows, or those of tests and
+// benchmarks, which are branch-free in every row.
+template <TransparentRows kRows, class K>
 void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
                       ptrdiff_t src_stride, ptrdiff_t dst_stride, const RowParams& p, bool far) {
   if (pixels < kStepPixels && p.report == nullptr) {
     return short_transparent_rows(k, src, dst, pixels, rows, src_stride, dst_stride);
   }
-  if (!far && !p.branch_free) {
+  constexpr bool kBranchFree = kRows == TransparentRows::kBranchFree;
+  if (!kBranchFree && !far) {
     const bool sprite = p.skip != nullptr ? p.skip->sprite : start_window(pixels * 3 * rows).sprite;
     if (sprite && p.report == nullptr) {
       // Rows of one or two steps (32- and 64-pixel sprites at AVX2) in loops
@@ -645,7 +648,7 @@ void transparent_rows(const K& k, const uint8_t* src, uint8_t* dst, size_t pixel
       return;
     }
   }
-  chosen_rows(k, WindowCursor{src, dst, pixels, rows, src_stride, dst_stride, far}, p);
+  chosen_rows(k, WindowCursor{src, dst, pixels, rows, src_stride, dst_stride, far}, p, kBranchFree);
 }
 
 // ---- The plain copy's opaque rows.
@@ -733,14 +736,14 @@ void stream_row(const uint8_t* src, uint8_t* dst, size_t n) {
 // Whether the window is past the caches is decided once for all its rows;
 // there the rows prefetch where the kernel says so for this level and
 // variant.
-template <bool kTransparent, class K>
+template <bool kTransparent, class K, TransparentRows kRows = TransparentRows::kChoosing>
 void window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t src_stride,
             ptrdiff_t dst_stride, const RowParams& p) {
   const K k(p);
   const bool far = K::prefetches(kTransparent) && pixels * 3 * rows >= kStreamBytes;
   if constexpr (kTransparent) {
     if (rows == 1) prefetch_next_row_start(src - src_stride, dst - dst_stride);
-    transparent_rows(k, src, dst, pixels, rows, src_stride, dst_stride, p, far);
+    transparent_rows<kRows>(k, src, dst, pixels, rows, src_stride, dst_stride, p, far);
   } else {
     // Opaque rows prefetch every step: their loops are compiled both ways.
     auto each_row = [&]<bool kFar>() {
@@ -803,36 +806,28 @@ template <> struct OpKernel<OpId::kAnd> { using type = AndK; };
 template <> struct OpKernel<OpId::kOr> { using type = OrK; };
 template <> struct OpKernel<OpId::kNot> { using type = NotK; };
 
-// The window function of kernel K in either variant.
-template <bool kTransparent, class K>
+// The window function of kernel K in either variant (and, for the
+// transparent one, for kRows).
+template <bool kTransparent, class K, TransparentRows kRows = TransparentRows::kChoosing>
 struct WindowOf {
-  static constexpr WindowFn fn = window<kTransparent, K>;
+  static constexpr WindowFn fn = window<kTransparent, K, kRows>;
 };
 template <>
 struct WindowOf<false, PlainK> {
   static constexpr WindowFn fn = plain_opaque_window;
 };
-template <bool kTransparent, class KIf, class KElse, bool (*kPick)(const RowParams&)>
-struct WindowOf<kTransparent, Picked<KIf, KElse, kPick>> {
+template <bool kTransparent, class KIf, class KElse, bool (*kPick)(const RowParams&),
+          TransparentRows kRows>
+struct WindowOf<kTransparent, Picked<KIf, KElse, kPick>, kRows> {
   static void fn(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows, ptrdiff_t ss,
                  ptrdiff_t ds, const RowParams& p) {
     if (kPick(p)) {
-      window<kTransparent, KIf>(src, dst, pixels, rows, ss, ds, p);
+      window<kTransparent, KIf, kRows>(src, dst, pixels, rows, ss, ds, p);
     } else {
-      window<kTransparent, KElse>(src, dst, pixels, rows, ss, ds, p);
+      window<kTransparent, KElse, kRows>(src, dst, pixels, rows, ss, ds, p);
     }
   }
 };
-
-// The transparent rows of tests and benchmarks that ask for branch-free
-// rows: the same rows, told so.
-template <WindowFn kFn>
-void branch_free_window(const uint8_t* src, uint8_t* dst, size_t pixels, size_t rows,
-                        ptrdiff_t ss, ptrdiff_t ds, const RowParams& p) {
-  RowParams q = p;
-  q.branch_free = true;
-  kFn(src, dst, pixels, rows, ss, ds, q);
-}
 
 // This level's entries of the row table, operation kOp's and those after it.
 template <int kOp = 0>
@@ -843,9 +838,10 @@ void fill(RowSlots& slots, TransparentRows t) {
     if constexpr (!__is_same(K, void)) {
       slots[kOp][static_cast<int>(Variant::kOpaque)] = {WindowOf<false, K>::fn};
       if constexpr (kOpReadsCopyMode[kOp]) {
-        constexpr WindowFn transparent = WindowOf<true, K>::fn;
         slots[kOp][static_cast<int>(Variant::kTransparent)] = {
-            t == TransparentRows::kBranchFree ? branch_free_window<transparent> : transparent};
+            t == TransparentRows::kBranchFree
+                ? WindowOf<true, K, TransparentRows::kBranchFree>::fn
+                : WindowOf<true, K>::fn};
       }
     }
     fill<kOp + 1>(slots, t);
