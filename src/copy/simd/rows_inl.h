@@ -597,10 +597,15 @@ template <class K>
   SkipState own = start_window(at.pixels * 3 * at.rows);
   SkipState& s = p.skip != nullptr ? *p.skip : own;
   if (branch_free) s = always_branch_free();
+  // Each loop is entered only for a row it works: a window handed over a row
+  // at a time calls one of them a row.
   size_t r = 0;
   while (r < at.rows) {
-    r = branch_free_rows(k, at, r, s, p.report);
-    r = skipping_rows(k, at, r, s, p.report);
+    if (next_work(s) == RowWork::kSkip) {
+      r = skipping_rows(k, at, r, s, p.report);
+    } else {
+      r = branch_free_rows(k, at, r, s, p.report);
+    }
   }
 }
 
