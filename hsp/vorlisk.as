@@ -1,28 +1,22 @@
 ;
 ; vorlisk.as - script header for vorlisk.dll and vorlisk_64.dll
 ;
-; Put vorlisk.dll and this file next to your script (or vorlisk.as in the
-; interpreter's common folder) and write  #include "vorlisk.as"  at the top.
+; Put this file and vorlisk.dll (for the 32-bit runtimes hsp3.exe and
+; hsp3utf.exe) in your script's folder, or this file in the interpreter's
+; common folder and vorlisk.dll beside hsp3.exe, and write
+; #include "vorlisk.as"  at the top of the script.
 ;
-; The 64-bit runtime (hsp3_64.exe) needs vorlisk_64.dll, next to the script
-; as well. This header picks vorlisk_64.dll when __hsp64__ or VORLISK_64 is
-; defined before it, and vorlisk.dll otherwise. Two cases:
-; - With hsp3_64.as (the official release's header for the 64-bit runtime,
-;   meant to define __hsp64__), include it first:
+; The 64-bit runtime (hsp3_64.exe) needs vorlisk_64.dll in the same places.
+; This header picks it when VORLISK_64 or __hsp64__ is defined above it, and
+; vorlisk.dll otherwise. A script for hsp3_64.exe begins:
 ;     #include "hsp3_64.as"
-;     #include "vorlisk.as"
-;   Included after this header it comes too late: vorlisk.dll stays picked
-;   and the first command stops with error 38. If error 38 comes although
-;   hsp3_64.as is first, keep it and write  #define VORLISK_64  under it.
-; - Without hsp3_64.as (the .ax handed to hsp3_64.exe by hand), define
-;   VORLISK_64 first:
 ;     #define VORLISK_64
 ;     #include "vorlisk.as"
-; Define VORLISK_64 only for the 64-bit runtime: hsp3.exe then stops with
-; error 38. Tried: a stand-in hsp3_64.as that only defines __hsp64__, and
-; VORLISK_64 alone, with the .ax run by hsp3_64.exe; not the official
-; hsp3_64.as. The commands, their arguments and their results are the same
-; with either DLL.
+; (the first line is the official release's header for hsp3_64.exe; leave it
+; out when you hand the compiled .ax to hsp3_64.exe yourself). Define
+; VORLISK_64 only for hsp3_64.exe: in a 32-bit runtime the first command
+; stops with error 38. The commands, their arguments and their results are
+; the same with either DLL.
 ;
 ; Every command is an old-style DLL command: the script sees its result in
 ; stat. The sections marked "current screen" below hold the commands that
@@ -33,26 +27,22 @@
 ;
 ; Things to know before you start:
 ; - Call vk_gcopyA before every B copy: each B copy rewrites the stored
-;   source position, so a second copy without a new vk_gcopyA copies from
-;   somewhere else.
-; - Re-creating the source screen (buffer, screen or bgscr on an id that
-;   exists, or picload initialising it: its mode 0 or 2) throws away what
-;   vk_gcopyA stored: call vk_gcopyA again after that.
+;   source position.
+; - Re-creating the source screen (buffer, screen or bgscr on its id, or
+;   picload initialising it) throws away what vk_gcopyA stored: call
+;   vk_gcopyA again after that.
 ; - gmode 0 or 1: opaque copy; gmode 2: black (0,0,0) source pixels are
 ;   skipped; gmode 3 and above: the B copies draw nothing (stat 0), except
-;   vk_adgcopyB and vk_orgcopyB, which do not look at gmode.
+;   vk_adgcopyB and vk_orgcopyB.
 ; - A B copy sets stat 1 when it refuses the call: no vk_gcopyA yet; one of
 ;   source and destination a palette screen and the other full color; the
-;   destination's pos x greater than its width or y greater than its height;
-;   the source screen's own pos beyond its size in the same way (vk_scgcopyB
-;   tests the position given to vk_gcopyA instead); vk_adgcopyB with a rate
-;   below 1; vk_algcopyB with rate 0. stat 0 with nothing drawn: gmode 3 and
-;   above, a width or height of 0 or less, nothing left inside both screens,
-;   two palette screens, vk_algcopyB with a negative rate.
-; - vk_tickcountA with a start later than now returns a positive value,
-;   which the interpreter takes as an error (error 38) or as a wait of up to
-;   about 11 minutes; so does vk_tickcountA 0 while the tick is above
-;   2147483648. Take the start with vk_tickcountB t0, 0.
+;   destination's pos past its width or height; the source screen's own pos
+;   past its size (vk_scgcopyB tests the position given to vk_gcopyA
+;   instead); vk_adgcopyB with a rate below 1; vk_algcopyB with rate 0.
+;   stat 0 does not mean that anything was drawn (README.md lists the cases).
+; - Give vk_tickcountA only a start taken earlier with vk_tickcountB t0, 0:
+;   a later start, or 0 in the second half of each 49.7-day round of the
+;   tick, stops the script with error 38 or makes it wait.
 ;
 
 #ifndef __vorlisk_as__
@@ -116,7 +106,7 @@
 ; vk_bcgcopyB w, h, amount  brightness: new = s + amount, clamped to 0..255
 ;                           amount -255..255 (clamped); 0: plain copy
 #func global vk_bcgcopyB vk_bcgcopyB $2
-; vk_hlgcopyB w, h          doubled multiply: new = min(255, s*d/128);
+; vk_hlgcopyB w, h          2x multiply: new = min(255, s*d/128);
 ;                           s = 128 keeps d
 #func global vk_hlgcopyB vk_hlgcopyB $2
 ; vk_andgcopyB w, h         new = d and s
@@ -162,13 +152,15 @@
 ; vk_chkcollB x1, y1, x2, y2  tests a rectangle against the stored one:
 ;                           stat 3 inside it, 1 touching or overlapping, 0 apart
 #func global vk_chkcollB vk_chkcollB $0
-; vk_chklen x1, y1, x2, y2  stat = distance * 256, rounded down, exact for any points
+; vk_chklen x1, y1, x2, y2  stat = distance * 256, rounded down, exactly, up to
+;                           2147483647
 #func global vk_chklen vk_chklen $0
 ; vk_tickcountA start       stat = tick now - start, in ms; a start later than
 ;                           now gives error 38 or a wait (see above)
 #func global vk_tickcountA vk_tickcountA $0
 
-; --- desktop: current screen, size = its client size (see width) ----------
+; --- desktop: current screen, size = its client size -----------------------
+; (a window's inside as shown; a buffer's size, or a smaller one set by width)
 
 ; vk_getdisp x, y           desktop at (x, y) -> screen at (0, 0); stat 0
 #func global vk_getdisp vk_getdisp $2

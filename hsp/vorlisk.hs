@@ -36,7 +36,7 @@ vorlisk is a plug-in DLL that works directly on the interpreter's screens: it co
 - timer: vk_tickcountA, vk_tickcountB
 - desktop: vk_getdisp, vk_dispdraw
 ^p
-The nine B copies are the plain copy, screen, additive, alpha, brightness, doubled multiply (the multiply's result times two), AND, OR and invert. gmode 2 makes black transparent.
+The nine B copies are the plain copy, screen, additive, alpha, brightness, 2x multiply, AND, OR and invert. gmode 2 makes black transparent.
 ^
 Drawing one sprite:
 ^p
@@ -47,60 +47,42 @@ Drawing one sprite:
      (0 opaque, 2 black transparent)
   5. copy with vk_gcopyB or another B copy, giving the size
 ^p
-Repeat these steps for every sprite you draw (see the sample below).
+Repeat all five steps for every sprite (see the sample below).
 ^
 Installing:
-Put vorlisk.as and the DLL beside the script: vorlisk.dll for the 32-bit runtime, vorlisk_64.dll for the 64-bit one (both can be there). To use them from every script, put vorlisk.as into the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
-Write #include "vorlisk.as" at the top of the script, and save the script into its folder before you run it: a script not saved yet may not find vorlisk.as or the DLL. The samples in this help are scripts like any other: save them first too.
-An executable made from the script needs the DLL beside it: a DLL cannot be packed into the executable, so ship it with the executable. The MIT license then asks you to ship LICENSE (the copyright notice and the license text) with it as well.
-For this help, put only one of vorlisk.hs (English) and vorlisk_ja.hs (Japanese) into the interpreter's hsphelp folder; with both, every command is listed twice.
+Put vorlisk.as and the DLL in the script's folder: vorlisk.dll for the 32-bit runtimes (hsp3.exe, hsp3utf.exe), vorlisk_64.dll for the 64-bit one (hsp3_64.exe). For every script, put vorlisk.as into the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
+Write #include "vorlisk.as" at the top of the script, and save the script before you run it (a script not saved yet may not find vorlisk.as or the DLL); the samples in this help too.
+An executable made from the script needs the DLL in its folder: ship it with the executable, and LICENSE with it.
+Put only one of vorlisk.hs and vorlisk_ja.hs into the hsphelp folder; with both, every command is listed twice.
 ^
 The 64-bit runtime:
-The 64-bit runtime (hsp3_64.exe) cannot load vorlisk.dll; it uses vorlisk_64.dll, which goes beside the script (or beside hsp3_64.exe). vorlisk.as picks vorlisk_64.dll when __hsp64__ or VORLISK_64 is defined before it, and vorlisk.dll otherwise. There are two cases:
+vorlisk.as picks vorlisk_64.dll when VORLISK_64 or __hsp64__ is defined above it. A script for hsp3_64.exe begins:
 ^p
-  With hsp3_64.as (the official release's header, meant to make
-  the script run in the 64-bit runtime and to define __hsp64__):
-  include it first.
-	#include "hsp3_64.as"
-	#include "vorlisk.as"
-  Without hsp3_64.as (the compiled .ax handed to hsp3_64.exe by
-  hand): define VORLISK_64 first.
+	#include "hsp3_64.as"   // the official release's header for hsp3_64.exe
 	#define VORLISK_64
 	#include "vorlisk.as"
 ^p
-Written after vorlisk.as, hsp3_64.as comes too late: vorlisk.dll stays picked, and the first vorlisk command stops with error 38 ("DLL call failed"). If error 38 comes although hsp3_64.as is first, keep that line and write #define VORLISK_64 under it. Define VORLISK_64 only for the 64-bit runtime: the 32-bit runtime (hsp3.exe) then gives error 38.
-What the tests tried: a stand-in hsp3_64.as that only defines __hsp64__, included first, and VORLISK_64 alone, both with the .ax run by hsp3_64.exe; not the official hsp3_64.as. Whether __hsp64__ is defined before vorlisk.as can be checked like this:
-^p
-	#include "hsp3_64.as"
-	#ifdef __hsp64__
-		mes "__hsp64__ defined: vorlisk_64.dll"
-	#else
-		mes "__hsp64__ not defined: vorlisk.dll"
-	#endif
-^p
-The UTF-8 runtime (hsp3utf.exe) is a 32-bit one and uses vorlisk.dll.
-The commands, their arguments and their results are the same with either DLL.
+Without hsp3_64.as (the compiled .ax handed to hsp3_64.exe yourself), leave out the first line. Define VORLISK_64 only for hsp3_64.exe: in a 32-bit runtime the first vorlisk command stops with error 38 ("DLL call failed").
 ^
 What every command shares:
-The commands that work on a screen take the current screen, the one selected with gsel, and use its current position (pos), copy mode (gmode) and drawing color (color). No screen ID is passed. No vorlisk command changes the screen's settings, its current position included.
+The commands that work on a screen take the current screen (the one selected with gsel, or made last with screen, buffer or bgscr) and use its pos, gmode and color, changing none of them.
 An omitted argument is 0: vk_pset alone draws at (0, 0).
-After each command the system variable stat holds its result: 1 when a copy was refused, the result of the test for vk_chkcollB (3, 1 or 0), 256 times the distance for vk_chklen, the elapsed milliseconds for vk_tickcountA, and 0 for every other command. After a copy, stat 0 does not mean that anything was drawn: vk_gcopyB lists when nothing is.
-vk_sin, vk_cos and vk_tickcountB write a 32-bit integer into the memory of the variable given as p1, without changing its type. Make the variable an integer first (a real or string variable gets no proper value).
-A final A or B marks the halves of a pair: vk_gcopyA, vk_chkcollA and vk_circleBA store values that the B halves (the B copies, vk_chkcollB, vk_circleBB and vk_circleGDIB) use. vk_tickcountA and vk_tickcountB are no pair: neither stores anything, and either takes a start tick, which vk_tickcountB v, 0 gives.
-vorlisk writes into the screen's memory directly. Draw with redraw 0, and show the result with redraw 1 when you are done.
+stat holds each command's result: 1 for a refused copy (0 does not mean that anything was drawn), 3, 1 or 0 from vk_chkcollB, 256 times the distance from vk_chklen, the elapsed milliseconds from vk_tickcountA; 0 otherwise.
+vk_sin, vk_cos and vk_tickcountB write an integer into the variable p1 without changing its type: make it an integer first.
+vk_gcopyA, vk_chkcollA and vk_circleBA store values that the B commands after them use.
+Draw with redraw 0, and show the result with redraw 1.
 ^
-More detail:
-A frame loop with its cost, the formulas, the counterparts of the interpreter's gcopy, out-of-range values and edges, what vorlisk was tried with, troubleshooting and declaring the commands yourself (a quoted function name changes the values of stat) are in README.md. README.md does not go into hsphelp: it stays in the folder the archive was unpacked to.
+README.md, in the folder the archive was unpacked to, tells more: the frame loop and its cost, the formulas, edge cases, what vorlisk was tried with, troubleshooting.
 %sample
 	#include "vorlisk.as"
-	buffer 1, 64, 64                // the sprite: black is transparent
+	buffer 1, 64, 64                // the sprite: a disc on black
 	color 0, 0, 0 : boxf
 	color 255, 160, 0 : circle 0, 0, 64, 64
 	gsel 0                          // the window: the copy goes here
 	color 40, 60, 120 : boxf
 	redraw 0
 	gsel 1 : vk_gcopyA 0, 0         // source: screen 1 at (0, 0)
-	gsel 0 : pos 100, 80 : gmode 2  // where the copy goes, and the copy mode
+	gsel 0 : pos 100, 80 : gmode 2  // where the copy goes; black transparent
 	vk_algcopyB 64, 64, 128         // a half-transparent sprite
 	redraw 1
 	stop
@@ -122,15 +104,13 @@ p1,p2
 p1(0) : top-left X of the area in the source
 p2(0) : top-left Y of the area in the source
 %inst
-Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it.
-The B copies that follow copy from (p1, p2) of this screen.
+Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it. The next B copy copies from there.
 After the command, stat is 0.
 ^
-Each B copy leaves other values in the position stored here, values that are no use for the next copy. Call vk_gcopyA again before every B copy: a second copy without it copies from another place.
+Each B copy rewrites the stored position, so call vk_gcopyA again before every B copy: without it, a second copy takes its pixels from elsewhere or draws nothing.
+vk_gcopyA remembers the screen, not its picture: what is drawn into it afterwards is copied too. After the source screen is made again (buffer, screen or bgscr on its ID, or picload initialising it), call vk_gcopyA again, or a copy can draw wrong pixels or crash the interpreter.
 ^
-vk_gcopyA remembers which screen is the source, not its picture: what is drawn into the source after vk_gcopyA is copied too. When the source screen is made again (buffer, screen or bgscr on the same ID, or picload initialising it to load an image), call vk_gcopyA again, or a copy can draw wrong pixels or crash the interpreter.
-^
-With a negative p1 or p2, the part of the area outside the source is not copied, and the rest is drawn moved right or down by as much. With p1 equal to the source's width or more, or p2 equal to its height or more, nothing is drawn and stat is 0. Only vk_scgcopyB refuses the copy instead (stat 1) when p1 is greater than the width or p2 greater than the height.
+A negative p1 or p2 cuts off the part outside the source. With p1 at or past the source's width, or p2 at or past its height, nothing is drawn.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -162,52 +142,27 @@ Copy from the stored source
 vorlisk copy commands
 %prm
 p1,p2
-p1(0) : width of the area to copy, in pixels (0 or less: nothing drawn)
-p2(0) : height of the area to copy, in pixels (0 or less: nothing drawn)
+p1(0) : width of the area to copy, in pixels
+p2(0) : height of the area to copy, in pixels
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position.
-Source and destination may be the same screen.
-After the command, stat is 1 when the copy was refused and 0 otherwise (see below: 0 does not always mean that something was drawn).
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position. Source and destination may be the same screen.
+After the command, stat is 1 when the copy was refused, and 0 otherwise.
 ^
 The destination's gmode decides how the copy draws:
 ^p
-  gmode 0, 1       : plain copy, every pixel is copied
-  gmode 2          : transparent copy, black source pixels
-                     (R, G and B all 0) are not copied
+  gmode 0, 1       : every pixel is copied
+  gmode 2          : black source pixels (0, 0, 0) are not copied
   gmode 3 or above : nothing is drawn (stat 0)
 ^p
-Black is the only transparent color; it cannot be changed. The other arguments of gmode (the size and the blend rate) are not used.
+Black is the only transparent color. The size and rate given to gmode are not used.
 ^
-What stat tells, for all nine B copies:
-^p
-  stat 1: the copy is refused, nothing is drawn
-    - vk_gcopyA has not been called yet
-    - one of source and destination is a palette screen and the
-      other a full-color screen
-    - the destination's current position X is greater than its
-      width, or Y greater than its height
-    - the source screen's own current position lies beyond its
-      size in the same way (vk_scgcopyB tests the position given
-      to vk_gcopyA instead)
-    - a rate that the command refuses (vk_adgcopyB, vk_algcopyB)
-  stat 0, nothing drawn
-    - gmode 3 or above (except vk_adgcopyB and vk_orgcopyB)
-    - p1 or p2 0 or less
-    - nothing left once the parts outside the screens are cut
-      off (the current position X equal to the width, say)
-    - both screens palette screens
-    - vk_algcopyB with a negative rate
-^p
-Mind the source screen's position. mes and print move it down; once it lies below the screen, no copy from it is carried out. Set pos 0, 0 in the source screen.
+These hold for all nine B copies. The copy is refused (stat 1) when vk_gcopyA has not been called yet, when one screen is a palette screen and the other full color, when the destination's current position, or the source screen's own (vk_scgcopyB: the position given to vk_gcopyA), lies past the screen's width or height, and for a rate the command refuses (vk_adgcopyB below 1, vk_algcopyB 0). The screens are tested at the copy: mes and print in the source screen move its position down, so set pos 0, 0 there.
+Nothing is drawn, with stat 0, in gmode 3 or above, with p1 or p2 of 0 or less, and when nothing is left once the parts outside the screens are cut off.
 ^
-A negative current position of the destination cuts off the part of the area left of or above the screen. The area is cut to fit both screens, so nothing outside either screen is read or written.
-^
-The copy works from the area's top row down, each row from left to right. Where source and destination areas overlap in one screen, pixels already written are read with their new values: copying a block one row down repeats its first row.
-^
-After the copy, call vk_gcopyA again before the next one: the stored position has been changed.
+After the copy, call vk_gcopyA again before the next one. README.md, "When a copy draws nothing", lists every case.
 %sample
 	#include "vorlisk.as"
-	buffer 1, 64, 64                // the sprite: black is transparent
+	buffer 1, 64, 64                // the sprite: a disc on black
 	color 0, 0, 0 : boxf
 	color 255, 160, 0 : circle 4, 4, 60, 60
 	color 255, 255, 255 : boxf 24, 24, 40, 40
@@ -216,10 +171,10 @@ After the copy, call vk_gcopyA again before the next one: the stored position ha
 	redraw 0
 	gsel 1 : vk_gcopyA 0, 0
 	gsel 0 : pos 60, 100 : gmode 0
-	vk_gcopyB 64, 64                // plain copy: the black parts show
+	vk_gcopyB 64, 64                // opaque: the black parts show
 	gsel 1 : vk_gcopyA 0, 0
 	gsel 0 : pos 200, 100 : gmode 2
-	vk_gcopyB 64, 64                // transparent copy
+	vk_gcopyB 64, 64                // black transparent
 	redraw 1
 	stop
 %href
@@ -241,21 +196,19 @@ vorlisk copy commands
 p1,p2,p3
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
-p3(0) : blend rate, 0 to 256 (outside: clamped; 0: no change)
+p3(0) : blend rate, 0 to 256 (outside: clamped)
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, by the screen blend. The screen blend only lightens the destination, never darkens it.
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, by the screen blend, which only lightens.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^
-p3 is the blend rate: 256 gives the full screen blend, 0 changes nothing. A rate below 0 acts as 0, one above 256 as 256. An omitted p3 is 0, which changes nothing.
-With s the source value and d the destination value, each of R, G and B becomes (">> 8" divides by 256 and drops the fraction):
+For each of R, G and B, with s the source value and d the destination value (">> 8" divides by 256, dropping the fraction):
 ^p
   s2  = (s * p3) >> 8
   new = (65536 - (256 - s2) * (256 - d)) >> 8
 ^p
-Worked values: source 200 over destination 100 gives 221 at rate 256 and 160 at rate 128. 128 over 128 gives 192 at rate 256.
+p3 256 gives the full screen blend; 0 (also when omitted) changes nothing. Source 200 over destination 100 gives 221 at rate 256.
 ^
-A source value of 0 leaves the destination as it is, so gmode 2 gives the same picture as gmode 0. gmode 3 or above draws nothing (stat 0).
-Unlike the other B copies, vk_scgcopyB tests the position given to vk_gcopyA instead of the source screen's current position: it refuses the copy when that X is greater than the source's width or that Y greater than its height.
+Black changes nothing, so gmode 2 draws as gmode 0 does. vk_scgcopyB tests the position given to vk_gcopyA instead of the source screen's current position.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -291,17 +244,15 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 p3(0) : blend rate, 1 to 256 (above 256: as 256; 0 or below: refused)
 %inst
-Multiplies the colors of a p1 x p2 pixel area from the source stored by vk_gcopyA by p3/256 and adds them to the colors of the current screen at its current position. Values above 255 become 255.
+Adds the colors of a p1 x p2 pixel area from the source stored by vk_gcopyA, times p3/256, to the current screen at its current position. Values above 255 become 255.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^p
   new = min(255, d + ((s * p3) >> 8))
 ^p
-(s is the source value and d the destination value, for each of R, G and B. At rate 256 the source value is added as it is.)
-A rate above 256 acts as 256. A rate of 0 or below is refused (stat 1); an omitted p3 is 0, so the copy is refused.
+(s the source value, d the destination value, for each of R, G and B.) 100 + 100 gives 200 at rate 256 and 199 at rate 255.
+A rate of 0 or below, also an omitted p3, is refused (stat 1).
 ^
-vk_adgcopyB does not look at gmode: it adds in gmode 3 and above too. Black adds nothing, so where the source is black the destination stays as it is, in every gmode.
-^
-Worked values: 100 + 100 gives 200 at rate 256 and 199 at rate 255; 200 + 100 gives 255 at rate 256.
+vk_adgcopyB does not look at gmode: it adds in gmode 3 and above too. Black adds nothing.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -313,7 +264,7 @@ Worked values: 100 + 100 gives 200 at rate 256 and 199 at rate 255; 200 + 100 gi
 	repeat 40
 		gsel 1 : vk_gcopyA 0, 0
 		gsel 0 : pos rnd(576), rnd(416)
-		vk_adgcopyB 64, 64, 96      // where they overlap they add up to white
+		vk_adgcopyB 64, 64, 96      // where they overlap, brighter
 	loop
 	redraw 1
 	stop
@@ -342,15 +293,10 @@ After the command, stat is 1 when the copy was refused and 0 otherwise, as for v
 ^p
   new = (s * p3 + d * (256 - p3)) >> 8
 ^p
-(s is the source value and d the destination value, for each of R, G and B.)
-Rates 1 to 255 blend. A rate of 256 or more does not blend: it makes the same copy as vk_gcopyB (plain or transparent, by gmode). No rate below 256 reproduces the source exactly (source 255 over destination 0 gives 254 at rate 255).
+(s the source value, d the destination value, for each of R, G and B.) Source 200 over destination 100 gives 150 at rate 128.
+A rate of 256 or more makes the same copy as vk_gcopyB; no rate below 256 reproduces the source exactly. A rate of 0, also an omitted p3, is refused (stat 1); a negative rate draws nothing (stat 0).
 ^
-A rate of 0 is refused (stat 1); an omitted p3 is 0, so the copy is refused. A negative rate draws nothing, with stat 0.
-^
-gmode 2 does not copy black source pixels. In gmode 0 black is blended like any color, so it darkens the destination (to d * (256 - p3) >> 8). gmode 3 or above draws nothing (stat 0).
-README.md tells which vorlisk command replaces each gmode of the interpreter's gcopy.
-^
-Worked values: source 200 over destination 100 gives 150 at rate 128, 125 at 64 and 175 at 192.
+In gmode 2 black source pixels are left out; in gmode 0 black darkens the destination. README.md, "Replacing the interpreter's gcopy", tells which command replaces each gmode of gcopy.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -386,19 +332,15 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 p3(0) : brightness, added to R, G and B: -255 to 255 (outside: clamped)
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with p3 added to each of R, G and B. A positive p3 brightens, a negative one darkens.
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with p3 added to each of R, G and B: a positive p3 brightens, a negative one darkens.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^p
   new = s + p3 (0 where below 0, 255 where above 255)
 ^p
-(s is the source value.) The destination is not read.
-A p3 of 0 (also when omitted) makes the same copy as vk_gcopyB. A value above 255 acts as 255, one below -255 as -255.
+The destination is not read. p3 0 (also when omitted) makes the same copy as vk_gcopyB. 200 + 100 gives 255.
 ^
-gmode 2 does not copy black source pixels. In gmode 0 black pixels get p3 added too: with a positive p3 the black parts of a sprite turn grey (p3, p3, p3) (white when p3 is 255 or more), with a negative p3 they stay black. gmode 3 or above draws nothing (stat 0).
-^
-With the current screen as its own source (vk_gcopyA 0, 0 and pos 0, 0 on the same screen), a negative p3 fades the screen in place.
-^
-Worked values: 200 + 50 gives 250, 200 + 100 gives 255, 10 - 50 gives 0.
+In gmode 2 black source pixels are left out; in gmode 0 they get p3 added too (grey for a positive p3).
+With the current screen as its own source (vk_gcopyA 0, 0 and pos 0, 0 on the same screen, in gmode 0), a negative p3 fades the screen in place.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -425,7 +367,7 @@ redraw
 
 %index
 vk_hlgcopyB
-Copy with the doubled multiply
+Copy with the 2x multiply
 %group
 vorlisk copy commands
 %prm
@@ -433,17 +375,15 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Multiplies a p1 x p2 pixel area from the source stored by vk_gcopyA into the current screen at its current position, doubled. Source and destination values are multiplied and divided by 128 (twice the usual multiply blend), so where the source is 128 the destination stays as it is.
+Multiplies the current screen at its current position by a p1 x p2 pixel area from the source stored by vk_gcopyA, doubled: a source value of 128 keeps the destination, a darker one darkens it, a brighter one brightens it up to nearly twice.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^p
   new = min(255, (s * d) >> 7)
 ^p
-(s is the source value and d the destination value; ">> 7" divides by 128 and drops the fraction.)
-A source darker than 128 darkens the destination, a brighter one brightens it up to nearly twice its value. A picture drawn around grey 128 is therefore a light map: its dark parts shade, its bright parts light up.
+(s the source value, d the destination value; ">> 7" divides by 128, dropping the fraction.) 255 with 100 gives 199.
+A picture drawn around grey 128 works as a light map.
 ^
-gmode 2 does not copy black source pixels; in gmode 0 black makes the destination black. gmode 3 or above draws nothing (stat 0).
-^
-Worked values: source 128 with destination 200 gives 200, 64 with 100 gives 50, 255 with 100 gives 199, 255 with 200 gives 255.
+In gmode 2 black source pixels are left out; in gmode 0 black makes the destination black.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 128, 128              // light map: grey 128 leaves the picture as it is
@@ -476,14 +416,11 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise AND.
+Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise AND (new = d and s).
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
-^p
-  new = d and s
-^p
-Where the source is white the destination stays as it is; where it is black the destination turns black. gmode 2 does not copy black source pixels (the destination stays as it is there). gmode 3 or above draws nothing (stat 0).
 ^
-A mask drawn black on white and put down with vk_andgcopyB in gmode 0 punches a black hole; a sprite drawn on black and put on the same place with vk_orgcopyB then fills it, which draws a sprite without a transparent color (in gmode 2 the black pixels are not copied, so no hole is punched).
+Where the source is white the destination stays as it is; where it is black the destination turns black (in gmode 2 black source pixels are left out).
+A mask drawn black on white, put down with vk_andgcopyB in gmode 0, punches a black hole; a sprite drawn on black, put on the same place with vk_orgcopyB, then fills it.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the mask: a black shape on white
@@ -516,12 +453,10 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise OR.
+Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise OR (new = d or s).
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
-^p
-  new = d or s
-^p
-vk_orgcopyB does not look at gmode: it draws in gmode 3 and above too. ORing black changes nothing, so where the source is black the destination stays as it is, in every gmode.
+^
+vk_orgcopyB does not look at gmode: it draws in gmode 3 and above too. Black changes nothing.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -554,15 +489,13 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with its colors inverted.
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with its colors inverted (new = 255 - s). The destination is not read.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
-^p
-  new = 255 - s
-^p
-The destination is not read. gmode 2 does not copy black source pixels (instead of turning them white, it leaves the destination as it is). gmode 3 or above draws nothing (stat 0).
+^
+In gmode 2 black source pixels are left out, instead of turning white.
 %sample
 	#include "vorlisk.as"
-	color 255, 200, 0 : boxf 0, 0, 320, 480
+	color 255, 200, 0 : boxf 0, 0, 319, 479
 	gsel 0 : vk_gcopyA 0, 0         // the window itself is the source
 	pos 320, 0 : gmode 0
 	redraw 0
@@ -588,9 +521,8 @@ p1,p2
 p1(0) : X of the point
 p2(0) : Y of the point
 %inst
-Sets the point (p1, p2) of the current screen to the current drawing color (set with color).
-The point is overwritten, not blended, and the current position does not move. Points outside the screen, and palette screens, are left as they are.
-Unlike pset, vk_pset does not use the current position: with p1 and p2 left out it draws at (0, 0).
+Sets the point (p1, p2) of the current screen to the current drawing color.
+Unlike pset, vk_pset does not use the current position: with p1 and p2 left out it draws at (0, 0). Points outside the screen, and palette screens, are left as they are.
 After the command, stat is 0.
 %sample
 	#include "vorlisk.as"
@@ -617,15 +549,13 @@ vorlisk drawing commands
 %prm
 p1,p2
 p1(0) : radius, in pixels (0 or less: nothing drawn)
-p2(0) : leave out, or 0 (any other value draws nothing)
+p2(0) : mode: leave out, or 0 (any other value draws nothing)
 %inst
-Draws the outline of a circle of radius p1 around the current screen's current position, in the current drawing color. The outline is made of single pixels; the inside is not filled.
-Leave p2 out. It is not a fill switch like p5 of circle: any value other than 0 draws nothing. vk_circleA 50 draws a circle of radius 50.
+Draws the outline of a circle of radius p1 around the current position, in the current drawing color, with single pixels; the inside is not filled.
+Leave p2 out: it is not a fill switch like p5 of circle, and any value other than 0 draws nothing.
 After the command, stat is 0.
 ^
-Points that fall outside the screen are not drawn (nor do they show up anywhere else). A radius of 0 or below, or a palette screen, draws nothing.
-^
-The points start straight below the centre and go clockwise, at equal angles. Their number grows with the radius, up to the most, 11521, from radius 721 up, so very large circles show gaps between their points. The points' positions are rounded down, so a circle can reach one pixel further to the left and top than to the right and bottom.
+Points outside the screen are not drawn. The points are rounded down, so a circle can reach a pixel further left and up than right and down. From radius 1834 up, neighbouring points can lie more than a pixel apart.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -654,8 +584,8 @@ p1,p2
 p1(0) : X of the box's first corner
 p2(0) : Y of the box's first corner
 %inst
-Sets (p1, p2) as the first corner of the box in which vk_circleBB and vk_circleGDIB draw an ellipse.
-There is one such corner, not one per screen: selecting another screen with gsel does not change it, only the next vk_circleBA does. Before the first vk_circleBA it is (0, 0).
+Sets (p1, p2) as the first corner of the box in which vk_circleBB and vk_circleGDIB draw an ellipse. Give the top-left corner here.
+There is one such corner for all screens; it stays until the next vk_circleBA, and is (0, 0) before the first.
 After the command, stat is 0.
 %sample
 	#include "vorlisk.as"
@@ -681,15 +611,14 @@ vorlisk drawing commands
 p1,p2,p3
 p1(0) : X of the box's second corner
 p2(0) : Y of the box's second corner
-p3(0) : leave out, or 0 (any other value draws nothing)
+p3(0) : mode: leave out, or 0 (any other value draws nothing)
 %inst
 Draws the outline of an ellipse in the box between the corner set by vk_circleBA and (p1, p2), in the current drawing color, with single pixels as vk_circleA does.
-Leave p3 out: as with p2 of vk_circleA, any value other than 0 draws nothing.
+Leave p3 out: any value other than 0 draws nothing.
 After the command, stat is 0.
 ^
-The centre is half the sum of the two corners and each radius half their difference, both rounded down, so the ellipse reaches both corners: corners (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. A small one can stop a pixel short on the right. For a box of odd width or height, given larger corner first, each radius is one greater: corners (5, 5) and then (0, 0) give X -1 to 4 and Y -1 to 5, while (0, 0) and then (5, 5) give X 0 to 3 and Y 0 to 4.
-vk_circleGDIB and the interpreter's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by 1 or 2 pixels.
-Both radii 0, or a palette screen, draws nothing; one radius 0 draws a single horizontal or vertical line. Points outside the screen are not drawn.
+The ellipse reaches both corners: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. Give the top-left corner first: when the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so that it sticks out of the box.
+vk_circleGDIB and the interpreter's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by a pixel.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -718,21 +647,20 @@ p1,p2
 p1(0) : X of the box's second corner
 p2(0) : Y of the box's second corner
 %inst
-Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2). The outline is a 1-pixel line in the current drawing color.
+Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2), as the interpreter's circle does: the box's right column and bottom row are left out. The outline is a 1-pixel line in the current drawing color.
 After the command, stat is 0.
 ^
-As with the interpreter's circle, the box's right column and bottom row lie outside the ellipse: corners (0, 0) and (40, 20) give X 0 to 39 and Y 0 to 19, in either order. vk_circleBB reaches both corners (X 0 to 40, Y 0 to 20), so its outline over this ellipse lands a pixel off on the right and bottom, and 2 pixels wider and higher for an odd box given larger corner first.
-^
-The inside is filled with the brush (the fill's color and pattern) that the screen holds at that moment: vk_circleGDIB sets none, and the interpreter's color does not change it. Under Wine, a screen just made fills white whatever the drawing color, and after the interpreter's circle with p5=0 (outline only) the inside is not filled at all. Windows may differ. For an ellipse filled in a color of your choice, use the interpreter's circle.
-^
-What lies outside the screen is cut off, and palette screens are drawn on too.
+The inside is filled with the brush the screen holds, not with the drawing color: white on a screen just made, nothing after circle with p5=0 (outline only). For an ellipse filled in a color of your choice, use circle. (Tried under Wine.)
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 64 : boxf
 	color 255, 255, 0
 	redraw 0
 	vk_circleBA 160, 120
-	vk_circleGDIB 480, 360          // yellow outline; inside, the brush of the moment (white under Wine)
+	vk_circleGDIB 480, 360          // yellow outline, filled white
+	circle 0, 0, 0, 0, 0            // from now on no fill
+	vk_circleBA 200, 160
+	vk_circleGDIB 440, 320          // yellow outline only
 	redraw 1
 	stop
 %href
@@ -752,15 +680,14 @@ p1,p2
 p1=variable : integer variable that receives the sine
 p2(0)       : angle, in 1/32 degree (2880 = 90 degrees; any value)
 %inst
-Stores the sine of the angle p2 times 32768, an integer, into the variable p1. The values run from -32768 to 32768; 32768 stands for 1.0.
-The angle is in 1/32 degree: 90 degrees is 2880, 360 degrees 11520. Any angle is taken modulo 11520: 11520 is the same as 0, -1 as 11519, 11521 as 1.
+Stores the sine of the angle p2 times 32768, an integer from -32768 to 32768, into the variable p1.
+The angle is in 1/32 degree: 90 degrees is 2880, 360 degrees 11520. Any angle is taken modulo 11520 (-1 is 11519).
 After the command, stat is 0.
 ^
-The variable p1 gets a 32-bit integer written into its memory, its type unchanged. Make it an integer first (that is what s = 0 : c = 0 in the sample is for); a real or string variable gets no proper value. An element of an integer array (a(3)) works too.
+Make p1 an integer variable first (s = 0 in the sample): vorlisk writes an integer into its memory without changing its type.
+The values come from a table the DLL builds at load, the same on every CPU. Its rounding can make a value one lower (960, 30 degrees, gives 16383).
 ^
-The value comes from a table that the DLL builds with its own code when it loads, the same way on every machine, so it does not depend on the CPU. Its rounding can make a value that should come out even one lower (960, 30 degrees, gives 16383, not 16384), and rounds negative values down (11519 gives -18, not -17).
-^
-The point at distance r from (x, y) in the direction p2 has the X x + ((c * r) >> 15), with c from vk_cos and s from vk_sin. The screen's Y grows downwards, so with the Y y - ((s * r) >> 15) the point turns counter-clockwise as the angle grows (as in a maths graph), and with y + ((s * r) >> 15) clockwise. The sample below uses y - ...
+The point at distance r from (x, y) in the direction p2 is (x + ((c * r) >> 15), y - ((s * r) >> 15)), with c from vk_cos and s from vk_sin; with y - ... it turns counter-clockwise as the angle grows.
 %sample
 	#include "vorlisk.as"
 	s = 0 : c = 0
@@ -789,8 +716,8 @@ p1,p2
 p1=variable : integer variable that receives the cosine
 p2(0)       : angle, in 1/32 degree (2880 = 90 degrees; any value)
 %inst
-Stores the cosine of the angle p2 times 32768, an integer, into the variable p1. The values run from -32768 to 32768; 32768 stands for 1.0.
-Any angle is taken modulo 11520, as for vk_sin. The table, the rounding and the variable p1 are as for vk_sin: vk_cos gives 16384 for 1920 (60 degrees) and -16384 for 3840 (120 degrees).
+Stores the cosine of the angle p2 times 32768, an integer from -32768 to 32768, into the variable p1.
+The angle, the table and the variable p1 are as for vk_sin. 1920 (60 degrees) gives 16384.
 After the command, stat is 0.
 %sample
 	#include "vorlisk.as"
@@ -822,12 +749,11 @@ p2(0) : top-left Y of the rectangle
 p3(0) : bottom-right X of the rectangle
 p4(0) : bottom-right Y of the rectangle
 %inst
-Sets the rectangle that vk_chkcollB tests against: top-left (p1, p2), bottom-right (p3, p4).
-There is one such rectangle; it stays until the next vk_chkcollA. Before the first vk_chkcollA it is the single point (0, 0).
+Sets the rectangle that vk_chkcollB tests against: top-left (p1, p2), bottom-right (p3, p4). It includes both corners: (0, 0)-(10, 10) covers 11 x 11 points.
+There is one such rectangle; it stays until the next vk_chkcollA, and is the point (0, 0) before the first.
 After the command, stat is 0.
 ^
-A rectangle includes both of its corners: (0, 0)-(10, 10) covers 11 x 11 points.
-Give the top-left corner first; vorlisk never reorders corners.
+Give the top-left corner first: vorlisk never reorders corners.
 %sample
 	#include "vorlisk.as"
 	vk_chkcollA 100, 100, 200, 200
@@ -855,15 +781,12 @@ p4(0) : bottom-right Y of the rectangle
 Tests the rectangle with top-left (p1, p2) and bottom-right (p3, p4) against the rectangle set by vk_chkcollA.
 After the command, stat holds the result:
 ^p
-  stat=3 : inside the stored rectangle (edges included; the same rectangle gives 3)
+  stat=3 : inside the stored rectangle (edges included)
   stat=1 : overlapping or touching it, but not inside
   stat=0 : apart (no point in common)
 ^p
-Edges or corners that only touch give 1. With the stored rectangle (0, 0)-(10, 10), for example, (10, 0)-(20, 10) shares the edge X=10 and gives 1, and (11, 0)-(20, 10) shares no point and gives 0: boxes that sit side by side on the screen without a gap give 0 when their coordinates do not overlap.
-Only a rectangle that fits inside the stored one gives 3: a larger rectangle that holds the stored one gives 1, not 3.
-Any integer coordinates compare correctly, negative ones included.
-^
-These results hold when both rectangles are given top-left corner first. With the corners the other way round, the result can differ from what the picture shows; overlapping rectangles can give 0.
+Both rectangles include their corners: against (0, 0)-(10, 10), (10, 0)-(20, 10) gives 1 and (11, 0)-(20, 10) gives 0, though the two boxes sit side by side on the screen. A rectangle that holds the stored one gives 1.
+Give the top-left corner first: with the corners the other way round, overlapping rectangles can give 0.
 %sample
 	#include "vorlisk.as"
 	x = 0
@@ -900,15 +823,10 @@ p2(0) : Y of the first point
 p3(0) : X of the second point
 p4(0) : Y of the second point
 %inst
-Computes the distance between the points (p1, p2) and (p3, p4), times 256 with the fraction dropped.
-After the command, stat holds 256 times the distance:
-^p
-  stat = 256 times the square root of (the square of p3 - p1
-         plus the square of p4 - p2), fraction dropped
-^p
-The distance in whole pixels is stat >> 8 (stat / 256): from (0, 0) to (3, 4) stat is 1280, a distance of 5.
+Computes the distance between the points (p1, p2) and (p3, p4).
+After the command, stat holds 256 times the distance, fraction dropped; stat >> 8 is the distance in whole pixels. From (0, 0) to (3, 4) stat is 1280, a distance of 5.
 ^
-The result is exact for any two points: nothing overflows and no rounding error creeps in on the way. The result is at most 2147483647, which every distance of 8388608 or more gives. The order of the points does not matter.
+The result is exact for any two points, up to 2147483647: a distance of 8388608 or more gives 2147483647.
 %sample
 	#include "vorlisk.as"
 	vk_chklen 0, 0, 3, 4
@@ -928,15 +846,13 @@ Get the elapsed milliseconds in stat
 vorlisk timer
 %prm
 p1
-p1(0) : the start tick (taken earlier with vk_tickcountB v, 0)
+p1(0) : the start tick, taken earlier with vk_tickcountB v, 0
 %inst
-Computes the time elapsed since the tick p1, in milliseconds. For p1 give a tick taken earlier with vk_tickcountB v, 0.
+Computes the milliseconds elapsed since the tick p1.
 After the command, stat holds the elapsed milliseconds.
 ^
-The tick counts the milliseconds since Windows started. It starts again from 0 every 49.7 days; the elapsed time comes out right across that too, for intervals up to 24.8 days. Under Wine it moved 1 ms at a time; on Windows its steps can be coarser, depending on the system's timer.
-^
-Give p1 only a tick taken earlier. With a tick later than now, the interpreter takes the result for an error or a wait request: the script stops with error 38, or stands still right there for up to about 11 minutes.
-The same happens with p1 0 (the tick itself; also when omitted) while the tick is above 2147483648, in the second half of each 49.7-day round (24.8 to 49.7 days after Windows started, and so on). Take the start tick with vk_tickcountB.
+The tick counts the milliseconds since Windows started, and starts again from 0 every 49.7 days; the elapsed time comes out right across that, for intervals up to 24.8 days.
+Give p1 only a tick taken earlier with vk_tickcountB. A later tick, or p1 0 in the second half of each 49.7-day round, makes the result positive, which the interpreter takes as an error or a wait: the script stops with error 38, or waits up to about 11 minutes.
 %sample
 	#include "vorlisk.as"
 	t0 = 0
@@ -960,14 +876,12 @@ p1,p2
 p1=variable : integer variable that receives the elapsed time
 p2(0)       : the start tick (0 gives the tick now)
 %inst
-Stores the tick now minus p2, in milliseconds, into the variable p1.
-With p2 0 (or omitted) it stores the tick itself. Keep that value, give it as p2 later, and you get the time elapsed since.
+Stores the tick now minus p2, in milliseconds, into the variable p1. With p2 0 (or omitted) it stores the tick itself: keep it, give it as p2 later, and you get the time elapsed since.
 After the command, stat is 0.
 ^
-The tick is as for vk_tickcountA. The tick itself, stored as an integer, is negative while it is above 2147483647 (in the second half of each 49.7-day round), but the difference of two ticks comes out right for intervals up to 24.8 days.
-A p2 later than now just gives a negative value, never an error. The variable p1 is as for vk_sin.
-^
-To time a frame loop, take t0 with vk_tickcountB t0, 0, run 1000 frames without await, and read vk_tickcountB t, t0: t milliseconds for 1000 frames is t microseconds a frame.
+The tick is as for vk_tickcountA. Stored as it is, it is negative in the second half of each 49.7-day round, but a difference of two ticks comes out right for intervals up to 24.8 days. A p2 later than now gives a negative value, never an error.
+Make p1 an integer variable first, as for vk_sin.
+To time a loop, run it many times (for several hundred milliseconds) without await between two vk_tickcountB.
 %sample
 	#include "vorlisk.as"
 	t0 = 0 : t = 0
@@ -996,16 +910,14 @@ p1,p2
 p1(0) : X on the desktop
 p2(0) : Y on the desktop
 %inst
-Copies the picture of the desktop rectangle whose top-left corner is (p1, p2) into the current screen at (0, 0).
+Copies the desktop rectangle whose top-left corner is (p1, p2) into the current screen at (0, 0), through GDI.
 After the command, stat is 0.
 ^
-The size copied is not the screen's size (as made with buffer or screen) but its client size (the size set with width): for a window, the part that shows. A virtual screen made with buffer has a client size of 0, so nothing is captured, until width sets one: set it first.
-^
-The copy goes through Windows (GDI). What lands where the rectangle lies beyond the desktop depends on Windows. Palette screens are captured into too.
+The size is the screen's client size: for a window, the size of its inside as shown; for a buffer, its size or a smaller one set with width. After picload initialises a buffer, it is 0 (nothing is copied) until width sets one.
+What lands where the rectangle lies beyond the desktop depends on Windows.
 %sample
 	#include "vorlisk.as"
-	buffer 1, 320, 240
-	width 320, 240                  // the size vk_getdisp copies
+	buffer 1, 320, 240              // vk_getdisp copies 320 x 240
 	vk_getdisp 0, 0                 // the top-left of the desktop
 	gsel 0
 	pos 0, 0 : gcopy 1, 0, 0, 320, 240
@@ -1026,15 +938,13 @@ p1,p2
 p1(0) : X on the desktop
 p2(0) : Y on the desktop
 %inst
-Draws the picture from (0, 0) of the current screen onto the desktop at (p1, p2), through GDI.
-The size is the client size, as for vk_getdisp (for a virtual screen, set it with width).
+Draws the picture from (0, 0) of the current screen onto the desktop at (p1, p2), through GDI, in the screen's client size, as for vk_getdisp.
 After the command, stat is 0.
 ^
 vorlisk draws onto the desktop directly, without a window of its own, so whatever another window repaints is drawn over and lost.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 200, 100
-	width 200, 100
 	color 255, 0, 0 : boxf
 	color 255, 255, 255 : pos 10, 40 : mes "drawn on the desktop"
 	vk_dispdraw 100, 100
