@@ -127,7 +127,7 @@
 ; vk_circleBA x, y          stores the first corner of an ellipse box; stat 0
 #func global vk_circleBA vk_circleBA $0
 ; vk_circleBB x, y          ellipse outline in the box from the stored corner
-;                           to (x, y), reaching both; a third argument must be
+;                           to (x, y), fitted to it; a third argument must be
 ;                           0 (any other draws nothing); stat 0
 #func global vk_circleBB vk_circleBB $2
 ; vk_circleGDIB x, y        GDI's ellipse in the same box, without its right

@@ -157,7 +157,7 @@ The destination's gmode decides how the copy draws:
 Black is the only transparent color. The size and rate given to gmode are not used.
 ^
 These hold for all nine B copies. The copy is refused (stat 1) when vk_gcopyA has not been called yet, when one screen is a palette screen and the other full color, when the destination's current position, or the source screen's own (vk_scgcopyB: the position given to vk_gcopyA), lies past the screen's width or height, and for a rate the command refuses (vk_adgcopyB below 1, vk_algcopyB 0). The screens are tested at the copy: mes and print in the source screen move its position down, so set pos 0, 0 there.
-Nothing is drawn, with stat 0, in gmode 3 or above, with p1 or p2 of 0 or less, and when nothing is left once the parts outside the screens are cut off.
+Nothing is drawn, with stat 0, in gmode 3 or above (except by vk_adgcopyB and vk_orgcopyB, which do not look at gmode), with p1 or p2 of 0 or less, and when nothing is left once the parts outside the screens are cut off.
 ^
 After the copy, call vk_gcopyA again before the next one. README.md, "When a copy draws nothing", lists every case.
 %sample
@@ -617,7 +617,7 @@ Draws the outline of an ellipse in the box between the corner set by vk_circleBA
 Leave p3 out: any value other than 0 draws nothing.
 After the command, stat is 0.
 ^
-The ellipse reaches both corners: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. Give the top-left corner first: when the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so that it sticks out of the box.
+The ellipse fits the box: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. Give the top-left corner first: when the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so that it sticks out of the box.
 vk_circleGDIB and the interpreter's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by a pixel.
 %sample
 	#include "vorlisk.as"
