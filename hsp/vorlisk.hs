@@ -852,7 +852,7 @@ Computes the milliseconds elapsed since the tick p1.
 After the command, stat holds the elapsed milliseconds.
 ^
 The tick counts the milliseconds since Windows started, and starts again from 0 every 49.7 days; the elapsed time comes out right across that, for intervals up to 24.8 days.
-Give p1 only a tick taken earlier with vk_tickcountB. A later tick, or p1 0 in the second half of each 49.7-day round, makes the result positive, which the interpreter takes as an error or a wait: the script stops with error 38, or waits up to about 11 minutes.
+Give p1 only a tick taken earlier with vk_tickcountB. A later tick, or p1 0 in the second half of each 49.7-day round, makes the elapsed time negative: the script then stops with error 38, or waits up to about 11 minutes (README.md, "Common pitfalls").
 %sample
 	#include "vorlisk.as"
 	t0 = 0
