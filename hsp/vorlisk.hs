@@ -27,7 +27,7 @@ About vorlisk: installing it, and the 64-bit runtime
 vorlisk overview
 %prm
 %inst
-vorlisk is a plug-in DLL that works directly on the interpreter's screens: it copies and blends pictures, draws shapes and more. It has 24 commands:
+vorlisk is a plug-in DLL that works directly on the interpreter's screens. It copies and blends pictures, draws points, circles and ellipses, and more. It has 24 commands:
 ^p
 - copies: vk_gcopyA and the nine commands whose names end in gcopyB (the B copies)
 - drawing: vk_pset, vk_circleA, vk_circleBA, vk_circleBB, vk_circleGDIB
@@ -36,43 +36,44 @@ vorlisk is a plug-in DLL that works directly on the interpreter's screens: it co
 - timer: vk_tickcountA, vk_tickcountB
 - desktop: vk_getdisp, vk_dispdraw
 ^p
-The nine B copies are the plain copy, screen, additive, alpha, brightness, 2x multiply, AND, OR and invert. gmode 2 makes black transparent.
+The nine B copies are the plain copy, screen, additive, alpha, brightness, 2x multiply, AND, OR and invert. In gmode 2, black source pixels are transparent.
 ^
-Drawing one sprite:
+To draw one sprite:
 ^p
   1. gsel the screen that holds the sprite
-  2. give the sprite's top-left with vk_gcopyA
+  2. give the sprite's top-left corner with vk_gcopyA
   3. gsel the destination screen again
-  4. set where to draw with pos and the copy mode with gmode
+  4. set where to draw with pos, and the copy mode with gmode
      (0 opaque, 2 black transparent)
   5. copy with vk_gcopyB or another B copy, giving the size
 ^p
 Repeat all five steps for every sprite (see the sample below).
 ^
 Installing:
-Put vorlisk.as and the DLL in the script's folder: vorlisk.dll for the 32-bit runtimes (hsp3.exe, hsp3utf.exe), vorlisk_64.dll for the 64-bit one (hsp3_64.exe). For every script, put vorlisk.as into the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
-Write #include "vorlisk.as" at the top of the script, and save the script before you run it (a script not saved yet may not find vorlisk.as or the DLL); the samples in this help too.
-An executable made from the script needs the DLL in its folder: ship it with the executable, and LICENSE with it.
-Put only one of vorlisk.hs and vorlisk_ja.hs into the hsphelp folder; with both, every command is listed twice.
+Put vorlisk.as and the DLL in the script's folder: vorlisk.dll for the 32-bit runtimes (hsp3.exe, hsp3utf.exe), vorlisk_64.dll for the 64-bit runtime (hsp3_64.exe). To use vorlisk from every script, put vorlisk.as in the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
+Write #include "vorlisk.as" at the top of the script. Save the script, or a sample from this help, before you run it: a script that has not been saved may not find vorlisk.as or the DLL.
+An executable made from the script needs the DLL in its folder. Ship the DLL and LICENSE with it.
+Put only one of vorlisk.hs and vorlisk_ja.hs in the hsphelp folder, or every command is listed twice.
 ^
 The 64-bit runtime:
-vorlisk.as picks vorlisk_64.dll when VORLISK_64 or __hsp64__ is defined above it. A script for hsp3_64.exe begins:
+A script for hsp3_64.exe begins like this:
 ^p
 	#include "hsp3_64.as"   // the official release's header for hsp3_64.exe
-	#define VORLISK_64
+	#define VORLISK_64      // vorlisk.as then picks vorlisk_64.dll
 	#include "vorlisk.as"
 ^p
-Without hsp3_64.as (the compiled .ax handed to hsp3_64.exe yourself), leave out the first line. Define VORLISK_64 only for hsp3_64.exe: in a 32-bit runtime the first vorlisk command stops with error 38 ("DLL call failed").
+Leave out the first line if you have no hsp3_64.as, for example when you hand the compiled .ax to hsp3_64.exe yourself. vorlisk.as also picks vorlisk_64.dll when __hsp64__ is defined above it.
+Define VORLISK_64 only for hsp3_64.exe. In a 32-bit runtime the first vorlisk command stops with error 38 ("DLL call failed").
 ^
-What every command shares:
-The commands that work on a screen take the current screen (the one selected with gsel, or made last with screen, buffer or bgscr) and use its pos, gmode and color, changing none of them.
+What all commands share:
+The commands that work on a screen use the current screen (the one selected last with gsel, or made last with screen, buffer or bgscr) and its pos, gmode and color. They change none of these.
 An omitted argument is 0: vk_pset alone draws at (0, 0).
-stat holds each command's result: 1 for a refused copy (0 does not mean that anything was drawn), 3, 1 or 0 from vk_chkcollB, 256 times the distance from vk_chklen, the elapsed milliseconds from vk_tickcountA; 0 otherwise.
-vk_sin, vk_cos and vk_tickcountB write an integer into the variable p1 without changing its type: make it an integer first.
-vk_gcopyA, vk_chkcollA and vk_circleBA store values that the B commands after them use.
-Draw with redraw 0, and show the result with redraw 1.
+The copy commands (names ending in gcopyB) set stat to 1 when they refuse the copy, and to 0 otherwise. stat 0 does not mean that anything was drawn. vk_chkcollB sets stat to 3, 1 or 0, vk_chklen to 256 times the distance, and vk_tickcountA to the elapsed milliseconds. The other commands set stat to 0.
+vk_sin, vk_cos and vk_tickcountB write an integer into the variable p1 without changing its type, so make it an integer first.
+vk_gcopyA, vk_chkcollA and vk_circleBA store values for the B commands that follow them.
+Draw after redraw 0, and show the result with redraw 1.
 ^
-README.md, in the folder the archive was unpacked to, tells more: the frame loop and its cost, the formulas, edge cases, what vorlisk was tried with, troubleshooting.
+README.md, in the folder you unpacked, tells more: the frame loop and its cost, the formulas, edge cases, what vorlisk was tried with, and troubleshooting.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: a disc on black
@@ -107,10 +108,10 @@ p2(0) : top-left Y of the area in the source
 Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it. The next B copy copies from there.
 After the command, stat is 0.
 ^
-Each B copy rewrites the stored position, so call vk_gcopyA again before every B copy: without it, a second copy takes its pixels from elsewhere or draws nothing.
-vk_gcopyA remembers the screen, not its picture: what is drawn into it afterwards is copied too. After the source screen is made again (buffer, screen or bgscr on its ID, or picload initialising it), call vk_gcopyA again, or a copy can draw wrong pixels or crash the interpreter.
+Call vk_gcopyA again before every B copy. Each B copy changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
+vk_gcopyA remembers the screen, not its picture: anything drawn into it later is copied too. If the source screen is made again (buffer, screen or bgscr on its ID, or picload initialising it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash the interpreter.
 ^
-A negative p1 or p2 cuts off the part outside the source. With p1 at or past the source's width, or p2 at or past its height, nothing is drawn.
+A negative p1 or p2 cuts off the part outside the source. If p1 is at or past the source's width, or p2 at or past its height, nothing is drawn.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -148,18 +149,27 @@ p2(0) : height of the area to copy, in pixels
 Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position. Source and destination may be the same screen.
 After the command, stat is 1 when the copy was refused, and 0 otherwise.
 ^
-The destination's gmode decides how the copy draws:
+The destination's gmode selects the copy mode:
 ^p
   gmode 0, 1       : every pixel is copied
-  gmode 2          : black source pixels (0, 0, 0) are not copied
+  gmode 2          : black source pixels (0, 0, 0) are skipped
   gmode 3 or above : nothing is drawn (stat 0)
 ^p
-Black is the only transparent color. The size and rate given to gmode are not used.
+Black is the only transparent color. The size and rate set with gmode are not used.
 ^
-These hold for all nine B copies. The copy is refused (stat 1) when vk_gcopyA has not been called yet, when one screen is a palette screen and the other full color, when the destination's current position, or the source screen's own (vk_scgcopyB: the position given to vk_gcopyA), lies past the screen's width or height, and for a rate the command refuses (vk_adgcopyB below 1, vk_algcopyB 0). The screens are tested at the copy: mes and print in the source screen move its position down, so set pos 0, 0 there.
-Nothing is drawn, with stat 0, in gmode 3 or above (except by vk_adgcopyB and vk_orgcopyB, which do not look at gmode), with p1 or p2 of 0 or less, and when nothing is left once the parts outside the screens are cut off.
+This holds for all nine B copies, except that vk_adgcopyB and vk_orgcopyB ignore gmode. A copy is refused (stat 1) when:
+^p
+  - vk_gcopyA has not been called yet
+  - one screen is a palette screen and the other full color
+  - the destination's pos is past its width or height
+  - the source screen's own pos is past its width or height
+    (vk_scgcopyB tests the position given to vk_gcopyA instead)
+  - the rate is refused (vk_adgcopyB: below 1, vk_algcopyB: 0)
+^p
+Both screens are tested when the copy runs. mes and print move the source screen's pos down, so set pos 0, 0 there.
+Nothing is drawn, with stat 0, when p1 or p2 is 0 or less, or when nothing is left after cutting off the parts outside the screens.
 ^
-After the copy, call vk_gcopyA again before the next one. README.md, "When a copy draws nothing", lists every case.
+Call vk_gcopyA again before the next copy. README.md, "When a copy draws nothing", lists every case.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: a disc on black
@@ -198,7 +208,7 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 p3(0) : blend rate, 0 to 256 (outside: clamped)
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, by the screen blend, which only lightens.
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with the screen blend. The screen blend only lightens.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^
 For each of R, G and B, with s the source value and d the destination value (">> 8" divides by 256, dropping the fraction):
@@ -206,9 +216,9 @@ For each of R, G and B, with s the source value and d the destination value (">>
   s2  = (s * p3) >> 8
   new = (65536 - (256 - s2) * (256 - d)) >> 8
 ^p
-p3 256 gives the full screen blend; 0 (also when omitted) changes nothing. Source 200 over destination 100 gives 221 at rate 256.
+p3 256 gives the full screen blend, and p3 0 (or omitted) changes nothing. Source 200 over destination 100 gives 221 at rate 256.
 ^
-Black changes nothing, so gmode 2 draws as gmode 0 does. vk_scgcopyB tests the position given to vk_gcopyA instead of the source screen's current position.
+Black changes nothing, so gmode 2 draws the same as gmode 0. vk_scgcopyB tests the position given to vk_gcopyA, not the source screen's pos.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -244,15 +254,15 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 p3(0) : blend rate, 1 to 256 (above 256: as 256; 0 or below: refused)
 %inst
-Adds the colors of a p1 x p2 pixel area from the source stored by vk_gcopyA, times p3/256, to the current screen at its current position. Values above 255 become 255.
+Adds a p1 x p2 pixel area from the source stored by vk_gcopyA, times p3/256, to the current screen at its current position. Values above 255 become 255.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^p
   new = min(255, d + ((s * p3) >> 8))
 ^p
-(s the source value, d the destination value, for each of R, G and B.) 100 + 100 gives 200 at rate 256 and 199 at rate 255.
-A rate of 0 or below, also an omitted p3, is refused (stat 1).
+s is the source value and d the destination value, for each of R, G and B. 100 + 100 gives 200 at rate 256, and 199 at rate 255.
+A rate of 0 or below, or an omitted p3, is refused (stat 1).
 ^
-vk_adgcopyB does not look at gmode: it adds in gmode 3 and above too. Black adds nothing.
+vk_adgcopyB ignores gmode: it also adds in gmode 3 and above. Black adds nothing.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -288,15 +298,15 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 p3(0) : blend rate, 1 to 255 (256 and above: plain copy; 0: refused)
 %inst
-Blends a p1 x p2 pixel area from the source stored by vk_gcopyA into the current screen at its current position, the source weighted by p3/256 and the destination by (256 - p3)/256.
+Blends a p1 x p2 pixel area from the source stored by vk_gcopyA into the current screen at its current position. The source is weighted by p3/256, the destination by (256 - p3)/256.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^p
   new = (s * p3 + d * (256 - p3)) >> 8
 ^p
-(s the source value, d the destination value, for each of R, G and B.) Source 200 over destination 100 gives 150 at rate 128.
-A rate of 256 or more makes the same copy as vk_gcopyB; no rate below 256 reproduces the source exactly. A rate of 0, also an omitted p3, is refused (stat 1); a negative rate draws nothing (stat 0).
+s is the source value and d the destination value, for each of R, G and B. Source 200 over destination 100 gives 150 at rate 128.
+A rate of 256 or more makes the same copy as vk_gcopyB. No rate below 256 reproduces the source exactly. A rate of 0, or an omitted p3, is refused (stat 1). A negative rate draws nothing (stat 0).
 ^
-In gmode 2 black source pixels are left out; in gmode 0 black darkens the destination. README.md, "Replacing the interpreter's gcopy", tells which command replaces each gmode of gcopy.
+In gmode 2 black source pixels are skipped. In gmode 0 black darkens the destination. README.md, "Replacing the interpreter's gcopy", shows which command replaces each gmode of gcopy.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -332,15 +342,15 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 p3(0) : brightness, added to R, G and B: -255 to 255 (outside: clamped)
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with p3 added to each of R, G and B: a positive p3 brightens, a negative one darkens.
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with p3 added to each of R, G and B. A positive p3 brightens, a negative one darkens.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^p
   new = s + p3 (0 where below 0, 255 where above 255)
 ^p
-The destination is not read. p3 0 (also when omitted) makes the same copy as vk_gcopyB. 200 + 100 gives 255.
+The destination is not read. p3 0 (or omitted) makes the same copy as vk_gcopyB. 200 + 100 gives 255.
 ^
-In gmode 2 black source pixels are left out; in gmode 0 they get p3 added too (grey for a positive p3).
-With the current screen as its own source (vk_gcopyA 0, 0 and pos 0, 0 on the same screen, in gmode 0), a negative p3 fades the screen in place.
+In gmode 2 black source pixels are skipped. In gmode 0 they get p3 added too (grey for a positive p3).
+To fade a whole screen in place, make it its own source: vk_gcopyA 0, 0 and pos 0, 0 on the same screen, gmode 0, and a negative p3. See README.md, "Fading and scrolling a whole screen".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -375,15 +385,15 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Multiplies the current screen at its current position by a p1 x p2 pixel area from the source stored by vk_gcopyA, doubled: a source value of 128 keeps the destination, a darker one darkens it, a brighter one brightens it up to nearly twice.
+Multiplies the current screen at its current position by a p1 x p2 pixel area from the source stored by vk_gcopyA, doubled. A source value of 128 keeps the destination, a darker one darkens it, and a brighter one brightens it, up to nearly twice.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^p
   new = min(255, (s * d) >> 7)
 ^p
-(s the source value, d the destination value; ">> 7" divides by 128, dropping the fraction.) 255 with 100 gives 199.
+s is the source value and d the destination value; ">> 7" divides by 128, dropping the fraction. 255 with 100 gives 199.
 A picture drawn around grey 128 works as a light map.
 ^
-In gmode 2 black source pixels are left out; in gmode 0 black makes the destination black.
+In gmode 2 black source pixels are skipped. In gmode 0 black makes the destination black.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 128, 128              // light map: grey 128 leaves the picture as it is
@@ -419,8 +429,8 @@ p2(0) : height of the area to copy, in pixels
 Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise AND (new = d and s).
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^
-Where the source is white the destination stays as it is; where it is black the destination turns black (in gmode 2 black source pixels are left out).
-A mask drawn black on white, put down with vk_andgcopyB in gmode 0, punches a black hole; a sprite drawn on black, put on the same place with vk_orgcopyB, then fills it.
+Where the source is white, the destination stays unchanged. Where it is black, the destination turns black (in gmode 2 black source pixels are skipped).
+A mask drawn black on white and put down with vk_andgcopyB in gmode 0 punches a black hole. A sprite drawn on black and put on the same place with vk_orgcopyB then fills it.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the mask: a black shape on white
@@ -456,7 +466,7 @@ p2(0) : height of the area to copy, in pixels
 Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise OR (new = d or s).
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^
-vk_orgcopyB does not look at gmode: it draws in gmode 3 and above too. Black changes nothing.
+vk_orgcopyB ignores gmode: it also draws in gmode 3 and above. Black changes nothing.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -492,7 +502,7 @@ p2(0) : height of the area to copy, in pixels
 Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with its colors inverted (new = 255 - s). The destination is not read.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^
-In gmode 2 black source pixels are left out, instead of turning white.
+In gmode 2 black source pixels are skipped instead of turning white.
 %sample
 	#include "vorlisk.as"
 	color 255, 200, 0 : boxf 0, 0, 319, 479
@@ -521,8 +531,8 @@ p1,p2
 p1(0) : X of the point
 p2(0) : Y of the point
 %inst
-Sets the point (p1, p2) of the current screen to the current drawing color.
-Unlike pset, vk_pset does not use the current position: with p1 and p2 left out it draws at (0, 0). Points outside the screen, and palette screens, are left as they are.
+Sets the pixel (p1, p2) of the current screen to the current drawing color.
+Unlike pset, vk_pset does not use the current position: with p1 and p2 left out, it draws at (0, 0). Points outside the screen, and palette screens, are left unchanged.
 After the command, stat is 0.
 %sample
 	#include "vorlisk.as"
@@ -551,11 +561,11 @@ p1,p2
 p1(0) : radius, in pixels (0 or less: nothing drawn)
 p2(0) : mode: leave out, or 0 (any other value draws nothing)
 %inst
-Draws the outline of a circle of radius p1 around the current position, in the current drawing color, with single pixels; the inside is not filled.
-Leave p2 out: it is not a fill switch like p5 of circle, and any value other than 0 draws nothing.
+Draws the outline of a circle of radius p1 around the current position, as single pixels in the current drawing color. The inside is not filled.
+Leave p2 out. It is not a fill switch like p5 of circle: any value other than 0 draws nothing.
 After the command, stat is 0.
 ^
-Points outside the screen are not drawn. The points are rounded down, so a circle can reach a pixel further left and up than right and down. From radius 1834 up, neighbouring points can lie more than a pixel apart.
+Points outside the screen are not drawn. The points are rounded down, so a circle can reach a pixel further left and up than right and down. From radius 1834 up, neighbouring points can be more than a pixel apart.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -585,7 +595,7 @@ p1(0) : X of the box's first corner
 p2(0) : Y of the box's first corner
 %inst
 Sets (p1, p2) as the first corner of the box in which vk_circleBB and vk_circleGDIB draw an ellipse. Give the top-left corner here.
-There is one such corner for all screens; it stays until the next vk_circleBA, and is (0, 0) before the first.
+There is one such corner for all screens. It stays until the next vk_circleBA, and is (0, 0) before the first.
 After the command, stat is 0.
 %sample
 	#include "vorlisk.as"
@@ -613,11 +623,12 @@ p1(0) : X of the box's second corner
 p2(0) : Y of the box's second corner
 p3(0) : mode: leave out, or 0 (any other value draws nothing)
 %inst
-Draws the outline of an ellipse in the box between the corner set by vk_circleBA and (p1, p2), in the current drawing color, with single pixels as vk_circleA does.
+Draws the outline of an ellipse in the box between the corner set by vk_circleBA and (p1, p2). Like vk_circleA, it draws single pixels in the current drawing color.
 Leave p3 out: any value other than 0 draws nothing.
 After the command, stat is 0.
 ^
-The ellipse fits the box: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. Give the top-left corner first: when the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so that it sticks out of the box.
+The ellipse fits the box: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20.
+Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so that it sticks out of the box.
 vk_circleGDIB and the interpreter's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by a pixel.
 %sample
 	#include "vorlisk.as"
@@ -650,7 +661,7 @@ p2(0) : Y of the box's second corner
 Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2), as the interpreter's circle does: the box's right column and bottom row are left out. The outline is a 1-pixel line in the current drawing color.
 After the command, stat is 0.
 ^
-The inside is filled with the brush the screen holds, not with the drawing color: white on a screen just made, nothing after circle with p5=0 (outline only). For an ellipse filled in a color of your choice, use circle. (Tried under Wine.)
+The inside is filled with the brush the screen holds, not with the drawing color. That is white on a screen just made, and no fill after circle with p5=0 (outline only). For an ellipse filled in a color of your choice, use circle.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 64 : boxf
@@ -680,14 +691,14 @@ p1,p2
 p1=variable : integer variable that receives the sine
 p2(0)       : angle, in 1/32 degree (2880 = 90 degrees; any value)
 %inst
-Stores the sine of the angle p2 times 32768, an integer from -32768 to 32768, into the variable p1.
-The angle is in 1/32 degree: 90 degrees is 2880, 360 degrees 11520. Any angle is taken modulo 11520 (-1 is 11519).
+Stores the sine of the angle p2, times 32768, into the variable p1: an integer from -32768 to 32768.
+The angle is in 1/32 degree: 90 degrees is 2880, and 360 degrees is 11520. Any angle is taken modulo 11520 (-1 is 11519).
 After the command, stat is 0.
 ^
-Make p1 an integer variable first (s = 0 in the sample): vorlisk writes an integer into its memory without changing its type.
+Make p1 an integer variable first (s = 0 in the sample). vorlisk writes an integer into its memory without changing its type.
 The values come from a table the DLL builds at load, the same on every CPU. Its rounding can make a value one lower (960, 30 degrees, gives 16383).
 ^
-The point at distance r from (x, y) in the direction p2 is (x + ((c * r) >> 15), y - ((s * r) >> 15)), with c from vk_cos and s from vk_sin; with y - ... it turns counter-clockwise as the angle grows.
+The point at distance r from (x, y) in the direction p2 is (x + ((c * r) >> 15), y - ((s * r) >> 15)), with c from vk_cos and s from vk_sin. With the minus sign, the point turns counter-clockwise on the screen as the angle grows.
 %sample
 	#include "vorlisk.as"
 	s = 0 : c = 0
@@ -716,7 +727,7 @@ p1,p2
 p1=variable : integer variable that receives the cosine
 p2(0)       : angle, in 1/32 degree (2880 = 90 degrees; any value)
 %inst
-Stores the cosine of the angle p2 times 32768, an integer from -32768 to 32768, into the variable p1.
+Stores the cosine of the angle p2, times 32768, into the variable p1: an integer from -32768 to 32768.
 The angle, the table and the variable p1 are as for vk_sin. 1920 (60 degrees) gives 16384.
 After the command, stat is 0.
 %sample
@@ -749,8 +760,8 @@ p2(0) : top-left Y of the rectangle
 p3(0) : bottom-right X of the rectangle
 p4(0) : bottom-right Y of the rectangle
 %inst
-Sets the rectangle that vk_chkcollB tests against: top-left (p1, p2), bottom-right (p3, p4). It includes both corners: (0, 0)-(10, 10) covers 11 x 11 points.
-There is one such rectangle; it stays until the next vk_chkcollA, and is the point (0, 0) before the first.
+Sets the rectangle that vk_chkcollB tests against: top-left (p1, p2), bottom-right (p3, p4). Both edges belong to it: (0, 0)-(10, 10) covers 11 x 11 pixels.
+There is one stored rectangle. It stays until the next vk_chkcollA, and is the single point (0, 0) before the first.
 After the command, stat is 0.
 ^
 Give the top-left corner first: vorlisk never reorders corners.
@@ -778,15 +789,16 @@ p2(0) : top-left Y of the rectangle
 p3(0) : bottom-right X of the rectangle
 p4(0) : bottom-right Y of the rectangle
 %inst
-Tests the rectangle with top-left (p1, p2) and bottom-right (p3, p4) against the rectangle set by vk_chkcollA.
+Tests the rectangle from (p1, p2) to (p3, p4) against the rectangle set by vk_chkcollA.
 After the command, stat holds the result:
 ^p
   stat=3 : inside the stored rectangle (edges included)
-  stat=1 : overlapping or touching it, but not inside
-  stat=0 : apart (no point in common)
+  stat=1 : shares at least one point with it, but is not inside
+  stat=0 : no point in common
 ^p
-Both rectangles include their corners: against (0, 0)-(10, 10), (10, 0)-(20, 10) gives 1 and (11, 0)-(20, 10) gives 0, though the two boxes sit side by side on the screen. A rectangle that holds the stored one gives 1.
-Give the top-left corner first: with the corners the other way round, overlapping rectangles can give 0.
+Both rectangles include their edge coordinates, so sharing only an edge or a corner counts. Against (0, 0)-(10, 10), (10, 0)-(20, 10) gives 1, because both contain the column x = 10. (11, 0)-(20, 10) gives 0, even though on the screen the two boxes sit side by side with no gap.
+A rectangle that contains the stored one gives 1.
+Give the top-left corner first. With the corners the other way round, overlapping rectangles can give 0.
 %sample
 	#include "vorlisk.as"
 	x = 0
@@ -799,7 +811,7 @@ Give the top-left corner first: with the corners the other way round, overlappin
 		r = stat
 		color 128, 128, 128 : boxf 250, 180, 390, 300
 		color 255, 0, 0                 // apart
-		if r = 1 : color 255, 255, 0    // overlapping or touching
+		if r = 1 : color 255, 255, 0    // overlapping
 		if r = 3 : color 0, 255, 0      // inside
 		boxf x, 220, x + 60, 260
 		redraw 1
@@ -824,7 +836,7 @@ p3(0) : X of the second point
 p4(0) : Y of the second point
 %inst
 Computes the distance between the points (p1, p2) and (p3, p4).
-After the command, stat holds 256 times the distance, fraction dropped; stat >> 8 is the distance in whole pixels. From (0, 0) to (3, 4) stat is 1280, a distance of 5.
+After the command, stat holds 256 times the distance, with the fraction dropped. stat >> 8 is the distance in whole pixels. From (0, 0) to (3, 4), stat is 1280: a distance of 5.
 ^
 The result is exact for any two points, up to 2147483647: a distance of 8388608 or more gives 2147483647.
 %sample
@@ -851,8 +863,8 @@ p1(0) : the start tick, taken earlier with vk_tickcountB v, 0
 Computes the milliseconds elapsed since the tick p1.
 After the command, stat holds the elapsed milliseconds.
 ^
-The tick counts the milliseconds since Windows started, and starts again from 0 every 49.7 days; the elapsed time comes out right across that, for intervals up to 24.8 days.
-Give p1 only a tick taken earlier with vk_tickcountB. A later tick, or p1 0 in the second half of each 49.7-day round, makes the elapsed time negative: the script then stops with error 38, or waits up to about 11 minutes (README.md, "Common pitfalls").
+Give p1 only a tick taken earlier with vk_tickcountB v, 0. If p1 is later than now, or p1 is 0 in the second half of each 49.7-day round of the tick, the elapsed time is negative. The script then stops with error 38, or waits up to about 11 minutes.
+The tick counts milliseconds since Windows started, and starts again from 0 every 49.7 days. Intervals up to 24.8 days come out right across that. Longer ones come out wrong: from 24.8 to 49.7 days the elapsed time is negative, with the same effect (README.md, "Timer").
 %sample
 	#include "vorlisk.as"
 	t0 = 0
@@ -876,12 +888,12 @@ p1,p2
 p1=variable : integer variable that receives the elapsed time
 p2(0)       : the start tick (0 gives the tick now)
 %inst
-Stores the tick now minus p2, in milliseconds, into the variable p1. With p2 0 (or omitted) it stores the tick itself: keep it, give it as p2 later, and you get the time elapsed since.
+Stores the tick now minus p2, in milliseconds, into the variable p1. With p2 0 (or omitted) it stores the tick itself. Keep that value and give it later as p2 to get the time elapsed since.
 After the command, stat is 0.
 ^
-The tick is as for vk_tickcountA. Stored as it is, it is negative in the second half of each 49.7-day round, but a difference of two ticks comes out right for intervals up to 24.8 days. A p2 later than now gives a negative value, never an error.
+The tick is as for vk_tickcountA. The tick itself, as stored, is negative in the second half of each 49.7-day round, but a difference of two ticks comes out right for intervals up to 24.8 days. A p2 later than now gives a negative value, never an error.
 Make p1 an integer variable first, as for vk_sin.
-To time a loop, run it many times (for several hundred milliseconds) without await between two vk_tickcountB.
+To time a loop, run it many times between two vk_tickcountB calls, without await, so that the run lasts several hundred milliseconds.
 %sample
 	#include "vorlisk.as"
 	t0 = 0 : t = 0
@@ -913,8 +925,8 @@ p2(0) : Y on the desktop
 Copies the desktop rectangle whose top-left corner is (p1, p2) into the current screen at (0, 0), through GDI.
 After the command, stat is 0.
 ^
-The size is the screen's client size: for a window, the size of its inside as shown; for a buffer, its size or a smaller one set with width. After picload initialises a buffer, it is 0 (nothing is copied) until width sets one.
-What lands where the rectangle lies beyond the desktop depends on Windows.
+The size is the screen's client size. For a window, that is the size of its inside as shown. For a buffer, it is the buffer's size, or a smaller one set with width. After picload initialises a buffer, the size is 0 (nothing is copied) until width sets one.
+If the rectangle reaches beyond the desktop, what is copied there depends on Windows.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 320, 240              // vk_getdisp copies 320 x 240
@@ -938,10 +950,10 @@ p1,p2
 p1(0) : X on the desktop
 p2(0) : Y on the desktop
 %inst
-Draws the picture from (0, 0) of the current screen onto the desktop at (p1, p2), through GDI, in the screen's client size, as for vk_getdisp.
+Draws the picture from (0, 0) of the current screen onto the desktop at (p1, p2), through GDI. The size is the screen's client size, as for vk_getdisp.
 After the command, stat is 0.
 ^
-vorlisk draws onto the desktop directly, without a window of its own, so whatever another window repaints is drawn over and lost.
+vorlisk draws onto the desktop directly, without a window of its own. Whatever another window repaints is drawn over and lost.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 200, 100
