@@ -30,8 +30,8 @@
 ;   its pos as the centre.
 ;
 ; Before you start:
-; - Call vk_gcopyA before every B copy: each B copy changes the stored
-;   source position.
+; - Call vk_gcopyA before every B copy: a B copy that goes through changes
+;   the stored source position.
 ; - Re-creating the source screen (buffer, screen or bgscr on its ID, or
 ;   picload initialising it) throws away what vk_gcopyA stored. Call
 ;   vk_gcopyA again after that.

@@ -108,7 +108,7 @@ p2(0) : top-left Y of the area in the source
 Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it. The next B copy copies from there.
 After the command, stat is 0.
 ^
-Call vk_gcopyA again before every B copy. Each B copy changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
+Call vk_gcopyA again before every B copy. A B copy that goes through changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
 vk_gcopyA remembers the screen, not its picture: anything drawn into it later is copied too. If the source screen is made again (buffer, screen or bgscr on its ID, or picload initialising it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash the interpreter.
 ^
 A negative p1 or p2 cuts off the part outside the source. If p1 is at or past the source's width, or p2 at or past its height, nothing is drawn.
@@ -166,7 +166,7 @@ This holds for all nine B copies, except that vk_adgcopyB and vk_orgcopyB ignore
     (vk_scgcopyB tests the position given to vk_gcopyA instead)
   - the rate is refused (vk_adgcopyB: below 1, vk_algcopyB: 0)
 ^p
-Both screens are tested when the copy runs. mes and print move the source screen's pos down, so set pos 0, 0 there.
+Both screens are tested when the copy runs. mes and print move the source screen's pos down, and once it is past the bottom its copies are refused, so set pos 0, 0 there.
 Nothing is drawn, with stat 0, when p1 or p2 is 0 or less, or when nothing is left after cutting off the parts outside the screens.
 ^
 Call vk_gcopyA again before the next copy. README.md, "When a copy draws nothing", lists every case.
@@ -216,7 +216,7 @@ For each of R, G and B, with s the source value and d the destination value (">>
   s2  = (s * p3) >> 8
   new = (65536 - (256 - s2) * (256 - d)) >> 8
 ^p
-p3 256 gives the full screen blend, and p3 0 (or omitted) changes nothing. Source 200 over destination 100 gives 221 at rate 256.
+p3 256 gives the full screen blend, and p3 0 or 1 (or omitted) changes nothing. Source 200 over destination 100 gives 221 at rate 256.
 ^
 Black changes nothing, so gmode 2 draws the same as gmode 0. vk_scgcopyB tests the position given to vk_gcopyA, not the source screen's pos.
 %sample
@@ -696,7 +696,7 @@ The angle is in 1/32 degree: 90 degrees is 2880, and 360 degrees is 11520. Any a
 After the command, stat is 0.
 ^
 Make p1 an integer variable first (s = 0 in the sample). vorlisk writes an integer into its memory without changing its type.
-The values come from a table the DLL builds at load, the same on every CPU. Its rounding can make a value one lower (960, 30 degrees, gives 16383).
+The values come from a table the DLL builds at load, the same on every CPU. A tiny error in the computation, and the fraction dropped, can make a value one lower (960, 30 degrees, gives 16383).
 ^
 The point at distance r from (x, y) in the direction p2 is (x + ((c * r) >> 15), y - ((s * r) >> 15)), with c from vk_cos and s from vk_sin. With the minus sign, the point turns counter-clockwise on the screen as the angle grows.
 %sample
