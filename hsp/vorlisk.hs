@@ -53,7 +53,7 @@ Installing:
 Put vorlisk.as and the DLL in the script's folder: vorlisk.dll for the 32-bit runtimes (hsp3.exe, hsp3utf.exe), vorlisk_64.dll for the 64-bit runtime (hsp3_64.exe). To use vorlisk from every script, put vorlisk.as in the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
 Write #include "vorlisk.as" at the top of the script. Save the script, or a sample from this help, before you run it: a script that has not been saved may not find vorlisk.as or the DLL.
 An executable made from the script needs the DLL in its folder. Ship the DLL and LICENSE with it.
-Put only one of vorlisk.hs and vorlisk_ja.hs in the hsphelp folder, or every command is listed twice.
+Put only one of vorlisk.hs and vorlisk_ja.hs in the hsphelp folder. The two describe the same commands, so with both every command appears twice.
 ^
 The 64-bit runtime:
 A script for hsp3_64.exe begins like this:
@@ -146,7 +146,7 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position. Source and destination may be the same screen.
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position. Source and destination may be the same screen. But a copy shifted right or down within one screen reads pixels it has just written, so the picture does not move as meant (README.md, "Fading and scrolling a whole screen").
 After the command, stat is 1 when the copy was refused, and 0 otherwise.
 ^
 The destination's gmode selects the copy mode:
@@ -304,7 +304,7 @@ After the command, stat is 1 when the copy was refused and 0 otherwise, as for v
   new = (s * p3 + d * (256 - p3)) >> 8
 ^p
 s is the source value and d the destination value, for each of R, G and B. Source 200 over destination 100 gives 150 at rate 128.
-A rate of 256 or more makes the same copy as vk_gcopyB. No rate below 256 reproduces the source exactly. A rate of 0, or an omitted p3, is refused (stat 1). A negative rate draws nothing (stat 0).
+A rate of 256 or more makes the same copy as vk_gcopyB. Below 256 the result can differ from the source (255 over 0 at rate 255 gives 254). A rate of 0, or an omitted p3, is refused (stat 1). A negative rate draws nothing (stat 0).
 ^
 In gmode 2 black source pixels are skipped. In gmode 0 black darkens the destination. README.md, "Replacing the interpreter's gcopy", shows which command replaces each gmode of gcopy.
 %sample
@@ -634,7 +634,7 @@ vk_circleGDIB and the interpreter's circle leave out the box's right column and 
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
 	redraw 0
-	repeat 10
+	repeat 10, 1                    // cnt = 1..10
 		color 255 - cnt * 20, 128, cnt * 25
 		vk_circleBA 320 - cnt * 30, 240 - cnt * 10
 		vk_circleBB 320 + cnt * 30, 240 + cnt * 10
@@ -863,7 +863,7 @@ p1(0) : the start tick, taken earlier with vk_tickcountB v, 0
 Computes the milliseconds elapsed since the tick p1.
 After the command, stat holds the elapsed milliseconds.
 ^
-Give p1 only a tick taken earlier with vk_tickcountB v, 0. If p1 is later than now, or p1 is 0 in the second half of each 49.7-day round of the tick, the elapsed time is negative. The script then stops with error 38, or waits up to about 11 minutes.
+Give p1 only a tick taken earlier with vk_tickcountB v, 0. If p1 is later than now, more than 24.8 days ago, or 0 in the second half of each 49.7-day round of the tick, the elapsed time is negative. The script then stops with error 38, or waits up to about 11 minutes.
 The tick counts milliseconds since Windows started, and starts again from 0 every 49.7 days. Intervals up to 24.8 days come out right across that. Longer ones come out wrong: from 24.8 to 49.7 days the elapsed time is negative, with the same effect (README.md, "Timer").
 %sample
 	#include "vorlisk.as"
@@ -925,7 +925,7 @@ p2(0) : Y on the desktop
 Copies the desktop rectangle whose top-left corner is (p1, p2) into the current screen at (0, 0), through GDI.
 After the command, stat is 0.
 ^
-The size is the screen's client size. For a window, that is the size of its inside as shown. For a buffer, it is the buffer's size, or a smaller one set with width. After picload initialises a buffer, the size is 0 (nothing is copied) until width sets one.
+The size is the screen's client size. For a window, that is the size of its inside as shown. For a buffer, it is the buffer's size, or a smaller one set with width. After picload initialises a buffer (its modes 0 and 2), the size is 0 (nothing is copied) until width sets one.
 If the rectangle reaches beyond the desktop, what is copied there depends on Windows.
 %sample
 	#include "vorlisk.as"
