@@ -48,8 +48,9 @@
 ;   stat 0 does not mean that anything was drawn (README.md lists the
 ;   cases).
 ; - Give vk_tickcountA only a start taken earlier with vk_tickcountB t0, 0.
-;   A later start, or 0 in the second half of each 49.7-day round of the
-;   tick, stops the script with error 38 or makes it wait.
+;   A later start, one more than 24.8 days ago, or 0 in the second half of
+;   each 49.7-day round of the tick, stops the script with error 38 or makes
+;   it wait.
 ;
 
 #ifndef __vorlisk_as__

@@ -111,7 +111,7 @@ After the command, stat is 0.
 Call vk_gcopyA again before every B copy. A B copy that goes through changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
 vk_gcopyA remembers the screen, not its picture: anything drawn into it later is copied too. If the source screen is made again (buffer, screen or bgscr on its ID, or picload initialising it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash the interpreter.
 ^
-A negative p1 or p2 cuts off the part outside the source. If p1 is at or past the source's width, or p2 at or past its height, nothing is drawn.
+A negative p1 or p2 cuts off the part outside the source, and the rest is drawn that much further right or down. If p1 is at or past the source's width, or p2 at or past its height, nothing is drawn.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -385,7 +385,7 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Multiplies the current screen at its current position by a p1 x p2 pixel area from the source stored by vk_gcopyA, doubled. A source value of 128 keeps the destination, a darker one darkens it, and a brighter one brightens it, up to nearly twice.
+Multiplies the current screen at its current position by a p1 x p2 pixel area from the source stored by vk_gcopyA, and doubles the product. A source value of 128 keeps the destination, a darker one darkens it, and a brighter one brightens it, up to nearly twice.
 After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
 ^p
   new = min(255, (s * d) >> 7)
@@ -627,7 +627,7 @@ Draws the outline of an ellipse in the box between the corner set by vk_circleBA
 Leave p3 out: any value other than 0 draws nothing.
 After the command, stat is 0.
 ^
-The ellipse fits the box: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20.
+The ellipse fits the box. With an even difference between the corners, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. With an odd difference, it stops short of the right column and bottom row.
 Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so that it sticks out of the box.
 vk_circleGDIB and the interpreter's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by a pixel.
 %sample
@@ -661,7 +661,7 @@ p2(0) : Y of the box's second corner
 Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2), as the interpreter's circle does: the box's right column and bottom row are left out. The outline is a 1-pixel line in the current drawing color.
 After the command, stat is 0.
 ^
-The inside is filled with the brush the screen holds, not with the drawing color. That is white on a screen just made, and no fill after circle with p5=0 (outline only). For an ellipse filled in a color of your choice, use circle.
+The inside is filled with the brush the screen holds, not with the drawing color. That is white on a screen just made, and no fill after circle with p5=0 (outline only), as seen under Wine. For an ellipse filled in a color of your choice, use circle.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 64 : boxf
@@ -797,7 +797,7 @@ After the command, stat holds the result:
   stat=0 : no point in common
 ^p
 Both rectangles include their edge coordinates, so sharing only an edge or a corner counts. Against (0, 0)-(10, 10), (10, 0)-(20, 10) gives 1, because both contain the column x = 10. (11, 0)-(20, 10) gives 0, even though on the screen the two boxes sit side by side with no gap.
-A rectangle that contains the stored one gives 1.
+A larger rectangle that contains the stored one gives 1.
 Give the top-left corner first. With the corners the other way round, overlapping rectangles can give 0.
 %sample
 	#include "vorlisk.as"
@@ -838,7 +838,7 @@ p4(0) : Y of the second point
 Computes the distance between the points (p1, p2) and (p3, p4).
 After the command, stat holds 256 times the distance, with the fraction dropped. stat >> 8 is the distance in whole pixels. From (0, 0) to (3, 4), stat is 1280: a distance of 5.
 ^
-The result is exact for any two points, up to 2147483647: a distance of 8388608 or more gives 2147483647.
+The result is exact for any two points as long as it is below 2147483647: a distance of 8388608 or more gives 2147483647.
 %sample
 	#include "vorlisk.as"
 	vk_chklen 0, 0, 3, 4
@@ -953,7 +953,7 @@ p2(0) : Y on the desktop
 Draws the picture from (0, 0) of the current screen onto the desktop at (p1, p2), through GDI. The size is the screen's client size, as for vk_getdisp.
 After the command, stat is 0.
 ^
-vorlisk draws onto the desktop directly, without a window of its own. Whatever another window repaints is drawn over and lost.
+vorlisk draws onto the desktop directly, without a window of its own. Wherever another window repaints itself, vorlisk's picture is painted over and lost.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 200, 100
