@@ -32,8 +32,8 @@
 ; Before you start:
 ; - Call vk_gcopyA before every B copy: a B copy that goes through changes
 ;   the stored source position.
-; - Re-creating the source screen (buffer, screen or bgscr on its ID, or
-;   picload initialising it) throws away what vk_gcopyA stored. Call
+; - Re-creating the source screen (buffer, screen, bgscr or celload on its
+;   ID, or picload initialising it) throws away what vk_gcopyA stored. Call
 ;   vk_gcopyA again after that.
 ; - gmode 0 or 1: opaque copy. gmode 2: black (0,0,0) source pixels are
 ;   skipped. gmode 3 and above: the B copies draw nothing (stat 0), except

@@ -109,7 +109,7 @@ Makes the current screen the copy source, and (p1, p2) the top-left corner of th
 After the command, stat is 0.
 ^
 Call vk_gcopyA again before every B copy. A B copy that goes through changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
-vk_gcopyA remembers the screen, not its picture: anything drawn into it later is copied too. If the source screen is made again (buffer, screen or bgscr on its ID, or picload initialising it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash the interpreter.
+vk_gcopyA remembers the screen, not its picture: anything drawn into it later is copied too. If the source screen is made again (buffer, screen, bgscr or celload on its ID, or picload initialising it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash the interpreter.
 ^
 A negative p1 or p2 cuts off the part outside the source, and the rest is drawn that much further right or down. If p1 is at or past the source's width, or p2 at or past its height, nothing is drawn.
 %sample
@@ -146,7 +146,7 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position. Source and destination may be the same screen. But a copy shifted right or down within one screen reads pixels it has just written, so the picture does not move as meant (README.md, "Fading and scrolling a whole screen").
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position. Source and destination may be the same screen. But a copy shifted right or down within one screen, so that the two areas overlap, reads pixels it has just written, so the picture does not move as meant (README.md, "Fading and scrolling a whole screen").
 After the command, stat is 1 when the copy was refused, and 0 otherwise.
 ^
 The destination's gmode selects the copy mode:
@@ -167,7 +167,7 @@ This holds for all nine B copies, except that vk_adgcopyB and vk_orgcopyB ignore
   - the rate is refused (vk_adgcopyB: below 1, vk_algcopyB: 0)
 ^p
 Both screens are tested when the copy runs. mes and print move the source screen's pos down, and once it is past the bottom its copies are refused, so set pos 0, 0 there.
-Nothing is drawn, with stat 0, when p1 or p2 is 0 or less, or when nothing is left after cutting off the parts outside the screens.
+Nothing is drawn, with stat 0, when for example p1 or p2 is 0 or less, nothing is left after cutting off the parts outside the screens, or both screens are palette screens.
 ^
 Call vk_gcopyA again before the next copy. README.md, "When a copy draws nothing", lists every case.
 %sample
@@ -565,7 +565,7 @@ Draws the outline of a circle of radius p1 around the current position, as singl
 Leave p2 out. It is not a fill switch like p5 of circle: any value other than 0 draws nothing.
 After the command, stat is 0.
 ^
-Points outside the screen are not drawn. The points are rounded down, so a circle can reach a pixel further left and up than right and down. From radius 1834 up, neighbouring points can be more than a pixel apart.
+Points outside the screen are not drawn. The points are rounded down, so the shape leans a little to the top left. Up to radius 11, the right edge falls a pixel short. From radius 1834 up, neighbouring points can be more than a pixel apart.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -863,7 +863,12 @@ p1(0) : the start tick, taken earlier with vk_tickcountB v, 0
 Computes the milliseconds elapsed since the tick p1.
 After the command, stat holds the elapsed milliseconds.
 ^
-Give p1 only a tick taken earlier with vk_tickcountB v, 0. If p1 is later than now, more than 24.8 days ago, or 0 in the second half of each 49.7-day round of the tick, the elapsed time is negative. The script then stops with error 38, or waits up to about 11 minutes.
+Give p1 only a tick taken earlier with vk_tickcountB v, 0. In these cases the elapsed time is negative, and the script stops with error 38 or waits up to about 11 minutes:
+^p
+  - p1 is later than now
+  - p1 is more than 24.8 days ago
+  - p1 is 0 in the second half of each 49.7-day round of the tick
+^p
 The tick counts milliseconds since Windows started, and starts again from 0 every 49.7 days. Intervals up to 24.8 days come out right across that. Longer ones come out wrong: from 24.8 to 49.7 days the elapsed time is negative, with the same effect (README.md, "Timer").
 %sample
 	#include "vorlisk.as"
