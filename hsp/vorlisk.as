@@ -30,7 +30,7 @@
 ;   its pos as the centre.
 ;
 ; Before you start:
-; - Call vk_gcopyA before every B copy: a B copy that goes through changes
+; - Call vk_gcopyA before every B copy: a B copy that is not refused changes
 ;   the stored source position.
 ; - Re-creating the source screen (buffer, screen, bgscr or celload on its
 ;   ID, or picload initialising it) throws away what vk_gcopyA stored. Call
@@ -48,8 +48,8 @@
 ;   stat 0 does not mean that anything was drawn (README.md lists the
 ;   cases).
 ; - Give vk_tickcountA only a start taken earlier with vk_tickcountB t0, 0.
-;   A later start, one more than 24.8 days ago, or 0 in the second half of
-;   each 49.7-day round of the tick, stops the script with error 38 or makes
+;   A later start, one 24.8 to 49.7 days ago, or 0 in the second half of
+;   each 49.7-day cycle of the tick, stops the script with error 38 or makes
 ;   it wait.
 ;
 

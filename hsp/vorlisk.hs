@@ -47,7 +47,7 @@ To draw one sprite:
      (0 opaque, 2 black transparent)
   5. copy with vk_gcopyB or another B copy, giving the size
 ^p
-Repeat all five steps for every sprite (see the sample below).
+Repeat the steps for every sprite (see the sample of vk_gcopyA). Step 4's gmode needs setting again only when it changes.
 ^
 Installing:
 Put vorlisk.as and the DLL in the script's folder: vorlisk.dll for the 32-bit runtimes (hsp3.exe, hsp3utf.exe), vorlisk_64.dll for the 64-bit runtime (hsp3_64.exe). To use vorlisk from every script, put vorlisk.as in the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
@@ -108,7 +108,7 @@ p2(0) : top-left Y of the area in the source
 Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it. The next B copy copies from there.
 After the command, stat is 0.
 ^
-Call vk_gcopyA again before every B copy. A B copy that goes through changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
+Call vk_gcopyA again before every B copy. A B copy that is not refused changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
 vk_gcopyA remembers the screen, not its picture: anything drawn into it later is copied too. If the source screen is made again (buffer, screen, bgscr or celload on its ID, or picload initialising it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash the interpreter.
 ^
 A negative p1 or p2 cuts off the part outside the source, and the rest is drawn that much further right or down. If p1 is at or past the source's width, or p2 at or past its height, nothing is drawn.
@@ -146,7 +146,7 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position. Source and destination may be the same screen. But a copy shifted right or down within one screen, so that the two areas overlap, reads pixels it has just written, so the picture does not move as meant (README.md, "Fading and scrolling a whole screen").
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position. Source and destination may be the same screen. But a copy within one screen shifted down, or right on the same rows, so that the two areas overlap, reads pixels it has just written, so the picture does not move as meant (README.md, "Fading and scrolling a whole screen").
 After the command, stat is 1 when the copy was refused, and 0 otherwise.
 ^
 The destination's gmode selects the copy mode:
@@ -627,7 +627,7 @@ Draws the outline of an ellipse in the box between the corner set by vk_circleBA
 Leave p3 out: any value other than 0 draws nothing.
 After the command, stat is 0.
 ^
-The ellipse fits the box. With an even difference between the corners, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. With an odd difference, it stops short of the right column and bottom row.
+The ellipse fits the box. With an even difference between the corners, it reaches both edges (a small one, radii adding up to less than 23, can fall a pixel short on the right): (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. With an odd difference, it stops short of the right column and bottom row.
 Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so that it sticks out of the box.
 vk_circleGDIB and the interpreter's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by a pixel.
 %sample
@@ -866,8 +866,8 @@ After the command, stat holds the elapsed milliseconds.
 Give p1 only a tick taken earlier with vk_tickcountB v, 0. In these cases the elapsed time is negative, and the script stops with error 38 or waits up to about 11 minutes:
 ^p
   - p1 is later than now
-  - p1 is more than 24.8 days ago
-  - p1 is 0 in the second half of each 49.7-day round of the tick
+  - p1 is 24.8 to 49.7 days ago
+  - p1 is 0 in the second half of each 49.7-day cycle of the tick
 ^p
 The tick counts milliseconds since Windows started, and starts again from 0 every 49.7 days. Intervals up to 24.8 days come out right across that. Longer ones come out wrong: from 24.8 to 49.7 days the elapsed time is negative, with the same effect (README.md, "Timer").
 %sample
@@ -896,7 +896,7 @@ p2(0)       : the start tick (0 gives the tick now)
 Stores the tick now minus p2, in milliseconds, into the variable p1. With p2 0 (or omitted) it stores the tick itself. Keep that value and give it later as p2 to get the time elapsed since.
 After the command, stat is 0.
 ^
-The tick is as for vk_tickcountA. The tick itself, as stored, is negative in the second half of each 49.7-day round, but a difference of two ticks comes out right for intervals up to 24.8 days. A p2 later than now gives a negative value, never an error.
+The tick is as for vk_tickcountA. The tick itself, as stored, is negative in the second half of each 49.7-day cycle, but a difference of two ticks comes out right for intervals up to 24.8 days. A p2 later than now gives a negative value, never an error.
 Make p1 an integer variable first, as for vk_sin.
 To time a loop, run it many times between two vk_tickcountB calls, without await, so that the run lasts several hundred milliseconds.
 %sample
