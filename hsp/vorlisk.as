@@ -4,13 +4,13 @@
 ; Installing:
 ;   Put this file and vorlisk.dll in your script's folder, and write
 ;   #include "vorlisk.as"  at the top of the script. vorlisk.dll is for the
-;   32-bit runtimes, hsp3.exe and hsp3utf.exe. For every script, put this
-;   file in the interpreter's common folder and vorlisk.dll beside hsp3.exe.
+;   32-bit runtimes, hsp3.exe and hsp3utf.exe. To use it in every script,
+;   put this file in HSP's common folder and vorlisk.dll beside hsp3.exe.
 ;
 ; The 64-bit runtime:
 ;   hsp3_64.exe needs vorlisk_64.dll in the same places. This header picks
 ;   it when VORLISK_64 or __hsp64__ is defined above it, and vorlisk.dll
-;   otherwise. A script for hsp3_64.exe begins:
+;   otherwise. A script for hsp3_64.exe begins like this:
 ;     #include "hsp3_64.as"
 ;     #define VORLISK_64
 ;     #include "vorlisk.as"
@@ -22,35 +22,35 @@
 ;
 ; How the commands work:
 ;   Every command is an old-style DLL command: the script gets its result
-;   in stat. The sections marked "current screen" below hold the commands
-;   that work on the screen selected last with gsel (or made last with
-;   screen, buffer or bgscr). The script does not pass that screen. The B
-;   copies draw at its pos and use its gmode (vk_adgcopyB and vk_orgcopyB
-;   ignore gmode). The drawing commands use its color, and vk_circleA uses
-;   its pos as the centre.
+;   in stat. The sections marked "current screen" below list the commands
+;   that work on the current screen: the one last selected with gsel, or
+;   last created with screen, buffer or bgscr. No argument names it.
+;   The B copies draw at its pos and use its gmode (vk_adgcopyB and
+;   vk_orgcopyB ignore gmode). The drawing commands use its color, and
+;   vk_circleA uses its pos as the centre.
 ;
 ; Before you start:
 ; - Call vk_gcopyA before every B copy: a B copy that is not refused changes
 ;   the stored source position.
 ; - Re-creating the source screen (buffer, screen, bgscr or celload on its
-;   ID, or picload initialising it) throws away what vk_gcopyA stored. Call
-;   vk_gcopyA again after that.
+;   ID, or picload initialising it) throws away what vk_gcopyA stored, so
+;   call vk_gcopyA again after that.
 ; - gmode 0 or 1: opaque copy. gmode 2: black (0,0,0) source pixels are
 ;   skipped. gmode 3 and above: the B copies draw nothing (stat 0), except
 ;   vk_adgcopyB and vk_orgcopyB.
-; - A B copy sets stat 1 when it refuses the call:
+; - A B copy sets stat to 1 when it refuses the copy (does not run it):
 ;     * no vk_gcopyA yet
 ;     * one screen is a palette screen and the other full color
 ;     * the destination's pos is past its width or height
 ;     * the source screen's own pos is past its size (vk_scgcopyB tests
 ;       the position given to vk_gcopyA instead)
 ;     * vk_adgcopyB with a rate below 1, or vk_algcopyB with rate 0
-;   stat 0 does not mean that anything was drawn (README.md lists the
-;   cases).
-; - Give vk_tickcountA only a start taken earlier with vk_tickcountB t0, 0.
-;   A later start, one 24.8 to 49.7 days ago, or 0 in the second half of
-;   each 49.7-day cycle of the tick, stops the script with error 38 or makes
-;   it wait.
+;   stat 0 does not mean that anything was drawn (README.md, "When a copy
+;   draws nothing", lists the cases).
+; - Give vk_tickcountA only a start tick count taken earlier with
+;   vk_tickcountB t0, 0. A later start, one 24.8 to 49.7 days ago, or 0 in
+;   the second half of each 49.7-day cycle of the tick count stops the
+;   script with error 38 or makes it wait.
 ;
 
 #ifndef __vorlisk_as__
@@ -58,8 +58,8 @@
 
 ; Which DLL: vorlisk_64.dll for the 64-bit runtime, vorlisk.dll otherwise.
 ; #uselib names the DLL for every #func line after it. _HSP64 also counts, as
-; a precaution. The interpreter's compiler defines no such name, but if one
-; did, it would mean the 64-bit runtime.
+; a precaution: HSP's compiler defines no such name, but if one did, it
+; would mean the 64-bit runtime.
 #ifdef _HSP64
 #define __vorlisk_64__
 #endif
@@ -80,14 +80,14 @@
 #uselib "vorlisk.dll"
 #endif
 
-; Each #func names its export unquoted. The compiler turns it into the
-; decorated name _vk_<name>@16, and the runtime takes the result the old
-; way: stat is the returned value negated, and a positive return is an error
-; or a wait. A quoted name with a type number ($0, $1, $2) is also taken the
-; old way. Only a quoted name with named types (int, var, ...) would put the
-; raw result in stat. vorlisk_64.dll also exports the bare vk_<name>, as a
-; precaution for a compiler that does not decorate the name. vorlisk.dll
-; exports only the decorated names.
+; Each #func names its export without quotes. The compiler turns it into
+; the decorated name _vk_<name>@16, and the runtime handles the result the
+; old-style way: stat is the returned value negated, and a positive return
+; is an error or a wait. A quoted name with a type number ($0, $1, $2) is
+; also handled the old-style way. Only a quoted name with named types (int,
+; var, ...) would put the raw result in stat. vorlisk_64.dll also exports
+; the bare vk_<name>, as a precaution for a compiler that does not decorate
+; the name. vorlisk.dll exports only the decorated names.
 
 ; --- copy source: current screen -------------------------------------------
 
@@ -153,7 +153,8 @@
 #func global vk_sin vk_sin $1
 ; vk_cos v, angle           v = cosine * 32768
 #func global vk_cos vk_cos $1
-; vk_tickcountB v, start    v = tick now - start, in ms (start 0: the tick)
+; vk_tickcountB v, start    v = tick count now - start, in ms (start 0: the
+;                           tick count itself)
 #func global vk_tickcountB vk_tickcountB $1
 
 ; --- rectangles, distance, timer: plain integers ---------------------------
@@ -167,8 +168,9 @@
 ; vk_chklen x1, y1, x2, y2  stat = distance * 256, rounded down, exact; a
 ;                           distance of 8388608 or more gives 2147483647
 #func global vk_chklen vk_chklen $0
-; vk_tickcountA start       stat = tick now - start, in ms; a start later than
-;                           now gives error 38 or a wait (see above)
+; vk_tickcountA start       stat = tick count now - start, in ms; a start
+;                           later than now gives error 38 or a wait (see
+;                           above)
 #func global vk_tickcountA vk_tickcountA $0
 
 ; --- desktop: current screen, size = its client size -----------------------

@@ -27,14 +27,14 @@ About vorlisk: installing it, and the 64-bit runtime
 vorlisk overview
 %prm
 %inst
-vorlisk is a plug-in DLL that works directly on the interpreter's screens. It copies and blends pictures, draws points, circles and ellipses, and more. It has 24 commands:
+vorlisk is a plug-in DLL that works directly on HSP's screens. It copies and blends pictures, draws points, circles and ellipses, and more. Its 24 commands:
 ^p
-- copies: vk_gcopyA and the nine commands whose names end in gcopyB (the B copies)
-- drawing: vk_pset, vk_circleA, vk_circleBA, vk_circleBB, vk_circleGDIB
-- sine and cosine: vk_sin, vk_cos
-- collision and distance: vk_chkcollA, vk_chkcollB, vk_chklen
-- timer: vk_tickcountA, vk_tickcountB
-- desktop: vk_getdisp, vk_dispdraw
+  copies                 : vk_gcopyA and the nine B copies (names ending in gcopyB)
+  drawing                : vk_pset, vk_circleA, vk_circleBA, vk_circleBB, vk_circleGDIB
+  sine and cosine        : vk_sin, vk_cos
+  collision and distance : vk_chkcollA, vk_chkcollB, vk_chklen
+  timer                  : vk_tickcountA, vk_tickcountB
+  desktop                : vk_getdisp, vk_dispdraw
 ^p
 The nine B copies are the plain copy, screen, additive, alpha, brightness, 2x multiply, AND, OR and invert. In gmode 2, black source pixels are transparent.
 ^
@@ -47,11 +47,16 @@ To draw one sprite:
      (0 opaque, 2 black transparent)
   5. copy with vk_gcopyB or another B copy, giving the size
 ^p
-Repeat the steps for every sprite (see the sample of vk_gcopyA). Step 4's gmode needs setting again only when it changes.
+Repeat the steps for every sprite (see the sample of vk_gcopyA). You need to set gmode in step 4 again only when it changes.
 ^
 Installing:
-Put vorlisk.as and the DLL in the script's folder: vorlisk.dll for the 32-bit runtimes (hsp3.exe, hsp3utf.exe), vorlisk_64.dll for the 64-bit runtime (hsp3_64.exe). To use vorlisk from every script, put vorlisk.as in the interpreter's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
-Write #include "vorlisk.as" at the top of the script. Save the script, or a sample from this help, before you run it: a script that has not been saved may not find vorlisk.as or the DLL.
+Put vorlisk.as and the DLL in the script's folder, and write #include "vorlisk.as" at the top of the script.
+^p
+  vorlisk.dll    : for the 32-bit runtimes (hsp3.exe, hsp3utf.exe)
+  vorlisk_64.dll : for the 64-bit runtime (hsp3_64.exe)
+^p
+To use vorlisk in every script, put vorlisk.as in HSP's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
+Save the script, or a sample from this help, before you run it. A script that has not been saved may not find vorlisk.as or the DLL.
 An executable made from the script needs the DLL in its folder. Ship the DLL and LICENSE with it.
 Put only one of vorlisk.hs and vorlisk_ja.hs in the hsphelp folder. The two describe the same commands, so with both every command appears twice.
 ^
@@ -63,17 +68,31 @@ A script for hsp3_64.exe begins like this:
 	#include "vorlisk.as"
 ^p
 Leave out the first line if you have no hsp3_64.as, for example when you hand the compiled .ax to hsp3_64.exe yourself. vorlisk.as also picks vorlisk_64.dll when __hsp64__ is defined above it.
-Define VORLISK_64 only for hsp3_64.exe. In a 32-bit runtime the first vorlisk command stops with error 38 ("DLL call failed").
+Define VORLISK_64 only for hsp3_64.exe. In a 32-bit runtime, the first vorlisk command stops with error 38 ("DLL call failed").
 ^
-What all commands share:
-The commands that work on a screen use the current screen (the one selected last with gsel, or made last with screen, buffer or bgscr) and its pos, gmode and color. They change none of these.
-An omitted argument is 0: vk_pset alone draws at (0, 0).
-The copy commands (names ending in gcopyB) set stat to 1 when they refuse the copy, and to 0 otherwise. stat 0 does not mean that anything was drawn. vk_chkcollB sets stat to 3, 1 or 0, vk_chklen to 256 times the distance, and vk_tickcountA to the elapsed milliseconds. The other commands set stat to 0.
-vk_sin, vk_cos and vk_tickcountB write an integer into the variable p1 without changing its type, so make it an integer first.
-vk_gcopyA, vk_chkcollA and vk_circleBA store values for the B commands that follow them.
-Draw after redraw 0, and show the result with redraw 1.
+Rules for all commands:
+^p
+  - Commands that work on a screen use the current screen (the one last
+    selected with gsel, or last created with screen, buffer or bgscr),
+    and its pos, gmode and color. They change none of these.
+  - An omitted argument is 0: vk_pset alone draws at (0, 0).
+  - vk_sin, vk_cos and vk_tickcountB write an integer into the variable p1
+    without changing its type, so make it an integer variable first.
+  - vk_gcopyA, vk_chkcollA and vk_circleBA store values for the B commands
+    that follow them.
+  - Draw after redraw 0, and show the result with redraw 1.
+^p
+stat after each command:
+^p
+  B copies      : 1 if the copy is refused (not run), 0 otherwise
+  vk_chkcollB   : 3, 1 or 0
+  vk_chklen     : 256 times the distance
+  vk_tickcountA : the elapsed milliseconds
+  the others    : 0
+^p
+stat 0 after a copy does not mean that anything was drawn.
 ^
-README.md, in the folder you unpacked, tells more: the frame loop and its cost, the formulas, edge cases, what vorlisk was tried with, and troubleshooting.
+README.md, in the folder you unpacked, tells you more: the frame loop and its cost, the formulas, edge cases, what vorlisk was tried with, and troubleshooting.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: a disc on black
@@ -106,10 +125,10 @@ p1(0) : top-left X of the area in the source
 p2(0) : top-left Y of the area in the source
 %inst
 Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it. The next B copy copies from there.
-After the command, stat is 0.
+stat is set to 0.
 ^
 Call vk_gcopyA again before every B copy. A B copy that is not refused changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
-vk_gcopyA remembers the screen, not its picture: anything drawn into it later is copied too. If the source screen is made again (buffer, screen, bgscr or celload on its ID, or picload initialising it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash the interpreter.
+vk_gcopyA remembers the screen, not its picture, so anything drawn into it later is copied too. If the source screen is re-created (by buffer, screen, bgscr or celload on its ID, or by picload initialising it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash HSP.
 ^
 A negative p1 or p2 cuts off the part outside the source, and the rest is drawn that much further right or down. If p1 is at or past the source's width, or p2 at or past its height, nothing is drawn.
 %sample
@@ -146,8 +165,8 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position. Source and destination may be the same screen. But a copy within one screen shifted down, or right on the same rows, so that the two areas overlap, reads pixels it has just written, so the picture does not move as meant (README.md, "Fading and scrolling a whole screen").
-After the command, stat is 1 when the copy was refused, and 0 otherwise.
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen, at its current position.
+stat is set to 1 if the copy is refused (not run), and to 0 otherwise.
 ^
 The destination's gmode selects the copy mode:
 ^p
@@ -157,7 +176,7 @@ The destination's gmode selects the copy mode:
 ^p
 Black is the only transparent color. The size and rate set with gmode are not used.
 ^
-This holds for all nine B copies, except that vk_adgcopyB and vk_orgcopyB ignore gmode. A copy is refused (stat 1) when:
+A copy is refused (stat 1) when:
 ^p
   - vk_gcopyA has not been called yet
   - one screen is a palette screen and the other full color
@@ -166,10 +185,12 @@ This holds for all nine B copies, except that vk_adgcopyB and vk_orgcopyB ignore
     (vk_scgcopyB tests the position given to vk_gcopyA instead)
   - the rate is refused (vk_adgcopyB: below 1, vk_algcopyB: 0)
 ^p
-Both screens are tested when the copy runs. mes and print move the source screen's pos down, and once it is past the bottom its copies are refused, so set pos 0, 0 there.
-Nothing is drawn, with stat 0, when for example p1 or p2 is 0 or less, nothing is left after cutting off the parts outside the screens, or both screens are palette screens.
+Both screens are tested when the copy runs. mes and print move the source screen's pos down. Once it is past the bottom, copies from that screen are refused, so set pos 0, 0 there.
+Nothing is drawn, with stat 0, when for example p1 or p2 is 0 or less, nothing is left after cutting off the parts outside the screens, or both screens are palette screens. README.md, "When a copy draws nothing", lists every case.
 ^
-Call vk_gcopyA again before the next copy. README.md, "When a copy draws nothing", lists every case.
+These rules hold for all nine B copies, except that vk_adgcopyB and vk_orgcopyB ignore gmode.
+Source and destination may be the same screen. But if a copy within one screen goes down, or right on the same rows, and the two areas overlap, it reads pixels it has just written. The picture then does not move as meant (README.md, "Fading and scrolling a whole screen").
+Call vk_gcopyA again before the next copy.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: a disc on black
@@ -209,14 +230,14 @@ p2(0) : height of the area to copy, in pixels
 p3(0) : blend rate, 0 to 256 (outside: clamped)
 %inst
 Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with the screen blend. The screen blend only lightens.
-After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
+stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^
-For each of R, G and B, with s the source value and d the destination value (">> 8" divides by 256, dropping the fraction):
+Each of R, G and B is computed like this, where s is the source value, d the destination value, and ">> 8" divides by 256, dropping the fraction:
 ^p
   s2  = (s * p3) >> 8
   new = (65536 - (256 - s2) * (256 - d)) >> 8
 ^p
-p3 256 gives the full screen blend, and p3 0 or 1 (or omitted) changes nothing. Source 200 over destination 100 gives 221 at rate 256.
+A rate of 256 gives the full screen blend. A rate of 0 or 1, or an omitted p3, changes nothing. Source 200 over destination 100 gives 221 at rate 256.
 ^
 Black changes nothing, so gmode 2 draws the same as gmode 0. vk_scgcopyB tests the position given to vk_gcopyA, not the source screen's pos.
 %sample
@@ -254,15 +275,15 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 p3(0) : blend rate, 1 to 256 (above 256: as 256; 0 or below: refused)
 %inst
-Adds a p1 x p2 pixel area from the source stored by vk_gcopyA, times p3/256, to the current screen at its current position. Values above 255 become 255.
-After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
+Adds a p1 x p2 pixel area from the source stored by vk_gcopyA, multiplied by p3/256, to the current screen at its current position. Values above 255 become 255.
+stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
   new = min(255, d + ((s * p3) >> 8))
 ^p
 s is the source value and d the destination value, for each of R, G and B. 100 + 100 gives 200 at rate 256, and 199 at rate 255.
 A rate of 0 or below, or an omitted p3, is refused (stat 1).
 ^
-vk_adgcopyB ignores gmode: it also adds in gmode 3 and above. Black adds nothing.
+vk_adgcopyB ignores gmode, so it also adds in gmode 3 and above. Black adds nothing.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -298,15 +319,15 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 p3(0) : blend rate, 1 to 255 (256 and above: plain copy; 0: refused)
 %inst
-Blends a p1 x p2 pixel area from the source stored by vk_gcopyA into the current screen at its current position. The source is weighted by p3/256, the destination by (256 - p3)/256.
-After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
+Blends a p1 x p2 pixel area from the source stored by vk_gcopyA into the current screen at its current position. The source is weighted by p3/256, and the destination by (256 - p3)/256.
+stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
   new = (s * p3 + d * (256 - p3)) >> 8
 ^p
 s is the source value and d the destination value, for each of R, G and B. Source 200 over destination 100 gives 150 at rate 128.
 A rate of 256 or more makes the same copy as vk_gcopyB. Below 256 the result can differ from the source (255 over 0 at rate 255 gives 254). A rate of 0, or an omitted p3, is refused (stat 1). A negative rate draws nothing (stat 0).
 ^
-In gmode 2 black source pixels are skipped. In gmode 0 black darkens the destination. README.md, "Replacing the interpreter's gcopy", shows which command replaces each gmode of gcopy.
+In gmode 2 black source pixels are skipped. In gmode 0 black darkens the destination. README.md, "Replacing HSP's gcopy", shows which command replaces each gmode of gcopy.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -342,15 +363,15 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 p3(0) : brightness, added to R, G and B: -255 to 255 (outside: clamped)
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with p3 added to each of R, G and B. A positive p3 brightens, a negative one darkens.
-After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with p3 added to each of R, G and B. A positive p3 brightens, and a negative one darkens.
+stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
   new = s + p3 (0 where below 0, 255 where above 255)
 ^p
-The destination is not read. p3 0 (or omitted) makes the same copy as vk_gcopyB. 200 + 100 gives 255.
+The destination is not read. A p3 of 0 (or an omitted p3) makes the same copy as vk_gcopyB. 200 + 100 gives 255.
 ^
-In gmode 2 black source pixels are skipped. In gmode 0 they get p3 added too (grey for a positive p3).
-To fade a whole screen in place, make it its own source: vk_gcopyA 0, 0 and pos 0, 0 on the same screen, gmode 0, and a negative p3. See README.md, "Fading and scrolling a whole screen".
+In gmode 2 black source pixels are skipped. In gmode 0 they get p3 added too, and turn grey for a positive p3.
+To fade a whole screen in place, make it its own source. On that screen, use vk_gcopyA 0, 0, pos 0, 0 and gmode 0, and give a negative p3. See README.md, "Fading and scrolling a whole screen".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -385,12 +406,12 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Multiplies the current screen at its current position by a p1 x p2 pixel area from the source stored by vk_gcopyA, and doubles the product. A source value of 128 keeps the destination, a darker one darkens it, and a brighter one brightens it, up to nearly twice.
-After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
+Multiplies the current screen, at its current position, by a p1 x p2 pixel area from the source stored by vk_gcopyA, and doubles the product. A source value of 128 keeps the destination as it is. A darker one darkens it, and a brighter one brightens it, up to nearly twice.
+stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
   new = min(255, (s * d) >> 7)
 ^p
-s is the source value and d the destination value; ">> 7" divides by 128, dropping the fraction. 255 with 100 gives 199.
+s is the source value and d the destination value. ">> 7" divides by 128, dropping the fraction. 255 with 100 gives 199.
 A picture drawn around grey 128 works as a light map.
 ^
 In gmode 2 black source pixels are skipped. In gmode 0 black makes the destination black.
@@ -427,10 +448,10 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
 Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise AND (new = d and s).
-After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
+stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^
 Where the source is white, the destination stays unchanged. Where it is black, the destination turns black (in gmode 2 black source pixels are skipped).
-A mask drawn black on white and put down with vk_andgcopyB in gmode 0 punches a black hole. A sprite drawn on black and put on the same place with vk_orgcopyB then fills it.
+A mask drawn black on white and put down with vk_andgcopyB in gmode 0 punches a black hole. A sprite drawn on black and put on the same place with vk_orgcopyB then fills the hole.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the mask: a black shape on white
@@ -464,9 +485,9 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
 Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise OR (new = d or s).
-After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
+stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^
-vk_orgcopyB ignores gmode: it also draws in gmode 3 and above. Black changes nothing.
+vk_orgcopyB ignores gmode, so it also draws in gmode 3 and above. Black changes nothing.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -500,7 +521,7 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
 Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with its colors inverted (new = 255 - s). The destination is not read.
-After the command, stat is 1 when the copy was refused and 0 otherwise, as for vk_gcopyB.
+stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^
 In gmode 2 black source pixels are skipped instead of turning white.
 %sample
@@ -532,8 +553,8 @@ p1(0) : X of the point
 p2(0) : Y of the point
 %inst
 Sets the pixel (p1, p2) of the current screen to the current drawing color.
-Unlike pset, vk_pset does not use the current position: with p1 and p2 left out, it draws at (0, 0). Points outside the screen, and palette screens, are left unchanged.
-After the command, stat is 0.
+Unlike pset, vk_pset does not use the current position. With p1 and p2 left out, it draws at (0, 0). Points outside the screen are not drawn, and palette screens are left unchanged.
+stat is set to 0.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -563,9 +584,9 @@ p2(0) : mode: leave out, or 0 (any other value draws nothing)
 %inst
 Draws the outline of a circle of radius p1 around the current position, as single pixels in the current drawing color. The inside is not filled.
 Leave p2 out. It is not a fill switch like p5 of circle: any value other than 0 draws nothing.
-After the command, stat is 0.
+stat is set to 0.
 ^
-Points outside the screen are not drawn. The points are rounded down, so the shape leans a little to the top left. Up to radius 11, the right edge falls a pixel short. From radius 1834 up, neighbouring points can be more than a pixel apart.
+Points outside the screen are not drawn. The points are rounded down, so the shape leans a little to the top left. Up to radius 11, the right edge falls a pixel short. From radius 1834 up, neighbouring points can be more than a pixel apart. See README.md, "Circles".
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -595,8 +616,8 @@ p1(0) : X of the box's first corner
 p2(0) : Y of the box's first corner
 %inst
 Sets (p1, p2) as the first corner of the box in which vk_circleBB and vk_circleGDIB draw an ellipse. Give the top-left corner here.
-There is one such corner for all screens. It stays until the next vk_circleBA, and is (0, 0) before the first.
-After the command, stat is 0.
+All screens share this one corner. It stays until the next vk_circleBA, and is (0, 0) before the first call.
+stat is set to 0.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -625,11 +646,11 @@ p3(0) : mode: leave out, or 0 (any other value draws nothing)
 %inst
 Draws the outline of an ellipse in the box between the corner set by vk_circleBA and (p1, p2). Like vk_circleA, it draws single pixels in the current drawing color.
 Leave p3 out: any value other than 0 draws nothing.
-After the command, stat is 0.
+stat is set to 0.
 ^
-The ellipse fits the box. With an even difference between the corners, it reaches both edges (a small one, radii adding up to less than 23, can fall a pixel short on the right): (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. With an odd difference, it stops short of the right column and bottom row.
-Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so that it sticks out of the box.
-vk_circleGDIB and the interpreter's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by a pixel.
+The ellipse fits the box. When the corners differ by an even number, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. A small ellipse, whose radii add up to less than 23, can fall a pixel short on the right. When the corners differ by an odd number, the ellipse stops short of the box's right column and bottom row.
+Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so it sticks out of the box.
+vk_circleGDIB and HSP's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by a pixel. See README.md, "Ellipses".
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -658,10 +679,10 @@ p1,p2
 p1(0) : X of the box's second corner
 p2(0) : Y of the box's second corner
 %inst
-Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2), as the interpreter's circle does: the box's right column and bottom row are left out. The outline is a 1-pixel line in the current drawing color.
-After the command, stat is 0.
+Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2). As with HSP's circle, the box's right column and bottom row are left out. The outline is a 1-pixel line in the current drawing color.
+stat is set to 0.
 ^
-The inside is filled with the brush the screen holds, not with the drawing color. That is white on a screen just made, and no fill after circle with p5=0 (outline only), as seen under Wine. For an ellipse filled in a color of your choice, use circle.
+The inside is filled with the brush the screen holds, not with the drawing color. On a newly made screen the brush is white. After circle with p5=0 (outline only) there is no fill. (Both were seen under Wine.) For an ellipse filled in a color of your choice, use circle.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 64 : boxf
@@ -691,14 +712,14 @@ p1,p2
 p1=variable : integer variable that receives the sine
 p2(0)       : angle, in 1/32 degree (2880 = 90 degrees; any value)
 %inst
-Stores the sine of the angle p2, times 32768, into the variable p1: an integer from -32768 to 32768.
+Stores the sine of the angle p2, times 32768, in the variable p1, as an integer from -32768 to 32768.
 The angle is in 1/32 degree: 90 degrees is 2880, and 360 degrees is 11520. Any angle is taken modulo 11520 (-1 is 11519).
-After the command, stat is 0.
+stat is set to 0.
 ^
 Make p1 an integer variable first (s = 0 in the sample). vorlisk writes an integer into its memory without changing its type.
-The values come from a table the DLL builds at load, the same on every CPU. A tiny error in the computation, and the fraction dropped, can make a value one lower (960, 30 degrees, gives 16383).
+The values come from a table that the DLL builds when it loads, and they are the same on every CPU. A tiny error in the computation, with the fraction dropped, can make a value one lower: 960 (30 degrees) gives 16383. See README.md, "Sine and cosine".
 ^
-The point at distance r from (x, y) in the direction p2 is (x + ((c * r) >> 15), y - ((s * r) >> 15)), with c from vk_cos and s from vk_sin. With the minus sign, the point turns counter-clockwise on the screen as the angle grows.
+The point at distance r from (x, y) in the direction p2 is (x + ((c * r) >> 15), y - ((s * r) >> 15)), with c from vk_cos and s from vk_sin. Because of the minus sign, the point turns counter-clockwise on the screen as the angle grows.
 %sample
 	#include "vorlisk.as"
 	s = 0 : c = 0
@@ -727,9 +748,9 @@ p1,p2
 p1=variable : integer variable that receives the cosine
 p2(0)       : angle, in 1/32 degree (2880 = 90 degrees; any value)
 %inst
-Stores the cosine of the angle p2, times 32768, into the variable p1: an integer from -32768 to 32768.
+Stores the cosine of the angle p2, times 32768, in the variable p1, as an integer from -32768 to 32768.
 The angle, the table and the variable p1 are as for vk_sin. 1920 (60 degrees) gives 16384.
-After the command, stat is 0.
+stat is set to 0.
 %sample
 	#include "vorlisk.as"
 	s = 0 : c = 0
@@ -760,11 +781,11 @@ p2(0) : top-left Y of the rectangle
 p3(0) : bottom-right X of the rectangle
 p4(0) : bottom-right Y of the rectangle
 %inst
-Sets the rectangle that vk_chkcollB tests against: top-left (p1, p2), bottom-right (p3, p4). Both edges belong to it: (0, 0)-(10, 10) covers 11 x 11 pixels.
-There is one stored rectangle. It stays until the next vk_chkcollA, and is the single point (0, 0) before the first.
-After the command, stat is 0.
+Sets the rectangle that vk_chkcollB tests against, from top-left (p1, p2) to bottom-right (p3, p4). Both edges belong to it, so (0, 0)-(10, 10) covers 11 x 11 pixels.
+There is one stored rectangle. It stays until the next vk_chkcollA, and is the single point (0, 0) before the first call.
+stat is set to 0.
 ^
-Give the top-left corner first: vorlisk never reorders corners.
+Give the top-left corner first: vorlisk never swaps corners.
 %sample
 	#include "vorlisk.as"
 	vk_chkcollA 100, 100, 200, 200
@@ -790,7 +811,7 @@ p3(0) : bottom-right X of the rectangle
 p4(0) : bottom-right Y of the rectangle
 %inst
 Tests the rectangle from (p1, p2) to (p3, p4) against the rectangle set by vk_chkcollA.
-After the command, stat holds the result:
+stat is set to the result:
 ^p
   stat=3 : inside the stored rectangle (edges included)
   stat=1 : shares at least one point with it, but is not inside
@@ -836,9 +857,9 @@ p3(0) : X of the second point
 p4(0) : Y of the second point
 %inst
 Computes the distance between the points (p1, p2) and (p3, p4).
-After the command, stat holds 256 times the distance, with the fraction dropped. stat >> 8 is the distance in whole pixels. From (0, 0) to (3, 4), stat is 1280: a distance of 5.
+stat is set to 256 times the distance, with the fraction dropped. stat >> 8 is the distance in whole pixels. From (0, 0) to (3, 4), stat is 1280: a distance of 5.
 ^
-The result is exact for any two points as long as it is below 2147483647: a distance of 8388608 or more gives 2147483647.
+The result is exact for any two points as long as it is below 2147483647. A distance of 8388608 or more gives 2147483647.
 %sample
 	#include "vorlisk.as"
 	vk_chklen 0, 0, 3, 4
@@ -858,22 +879,22 @@ Get the elapsed milliseconds in stat
 vorlisk timer
 %prm
 p1
-p1(0) : the start tick, taken earlier with vk_tickcountB v, 0
+p1(0) : the start tick count, taken earlier with vk_tickcountB v, 0
 %inst
-Computes the milliseconds elapsed since the tick p1.
-After the command, stat holds the elapsed milliseconds.
+Computes the milliseconds elapsed since the tick count p1.
+stat is set to the elapsed milliseconds.
 ^
-Give p1 only a tick taken earlier with vk_tickcountB v, 0. In these cases the elapsed time is negative, and the script stops with error 38 or waits up to about 11 minutes:
+Give p1 only a tick count taken earlier with vk_tickcountB v, 0. In these cases the elapsed time is negative, and the script stops with error 38 or waits for up to about 11 minutes:
 ^p
   - p1 is later than now
   - p1 is 24.8 to 49.7 days ago
-  - p1 is 0 in the second half of each 49.7-day cycle of the tick
+  - p1 is 0 in the second half of each 49.7-day cycle of the tick count
 ^p
-The tick counts milliseconds since Windows started, and starts again from 0 every 49.7 days. Intervals up to 24.8 days come out right across that. Longer ones come out wrong: from 24.8 to 49.7 days the elapsed time is negative, with the same effect (README.md, "Timer").
+The tick count is the number of milliseconds since Windows started. It starts again from 0 every 49.7 days, and intervals up to 24.8 days still come out right. Longer ones come out wrong: from 24.8 to 49.7 days the elapsed time is negative, with the effect above (README.md, "Timer").
 %sample
 	#include "vorlisk.as"
 	t0 = 0
-	vk_tickcountB t0, 0             // the tick now
+	vk_tickcountB t0, 0             // the current tick count
 	wait 50                         // 50 x 10 ms: about half a second
 	vk_tickcountA t0
 	mes "elapsed: " + stat + " ms"
@@ -891,14 +912,14 @@ vorlisk timer
 %prm
 p1,p2
 p1=variable : integer variable that receives the elapsed time
-p2(0)       : the start tick (0 gives the tick now)
+p2(0)       : the start tick count (0 gives the current tick count)
 %inst
-Stores the tick now minus p2, in milliseconds, into the variable p1. With p2 0 (or omitted) it stores the tick itself. Keep that value and give it later as p2 to get the time elapsed since.
-After the command, stat is 0.
+Stores the current tick count minus p2, in milliseconds, in the variable p1. With p2 0 (or omitted) it stores the tick count itself. Keep that value, and give it later as p2 to get the time elapsed since then.
+stat is set to 0.
 ^
-The tick is as for vk_tickcountA. The tick itself, as stored, is negative in the second half of each 49.7-day cycle, but a difference of two ticks comes out right for intervals up to 24.8 days. A p2 later than now gives a negative value, never an error.
+The tick count is described under vk_tickcountA. Stored on its own, it is negative in the second half of each 49.7-day cycle, but the difference of two tick counts comes out right for intervals up to 24.8 days. A p2 later than now gives a negative value, never an error.
 Make p1 an integer variable first, as for vk_sin.
-To time a loop, run it many times between two vk_tickcountB calls, without await, so that the run lasts several hundred milliseconds.
+To time a loop, run it many times between two vk_tickcountB calls, without await, so that the run lasts several hundred milliseconds. See README.md, "What a frame costs".
 %sample
 	#include "vorlisk.as"
 	t0 = 0 : t = 0
@@ -928,9 +949,9 @@ p1(0) : X on the desktop
 p2(0) : Y on the desktop
 %inst
 Copies the desktop rectangle whose top-left corner is (p1, p2) into the current screen at (0, 0), through GDI.
-After the command, stat is 0.
+stat is set to 0.
 ^
-The size is the screen's client size. For a window, that is the size of its inside as shown. For a buffer, it is the buffer's size, or a smaller one set with width. After picload initialises a buffer (its modes 0 and 2), the size is 0 (nothing is copied) until width sets one.
+The size is the screen's client size. For a window, that is the size of its inside as shown. For a buffer, it is the buffer's size, or a smaller one set with width. After picload initialises a buffer (its modes 0 and 2), the size is 0, and nothing is copied until width sets one.
 If the rectangle reaches beyond the desktop, what is copied there depends on Windows.
 %sample
 	#include "vorlisk.as"
@@ -955,8 +976,8 @@ p1,p2
 p1(0) : X on the desktop
 p2(0) : Y on the desktop
 %inst
-Draws the picture from (0, 0) of the current screen onto the desktop at (p1, p2), through GDI. The size is the screen's client size, as for vk_getdisp.
-After the command, stat is 0.
+Draws the picture of the current screen, from its (0, 0), onto the desktop at (p1, p2), through GDI. The size is the screen's client size, as for vk_getdisp.
+stat is set to 0.
 ^
 vorlisk draws onto the desktop directly, without a window of its own. Wherever another window repaints itself, vorlisk's picture is painted over and lost.
 %sample
