@@ -648,9 +648,9 @@ Draws the outline of an ellipse in the box between the corner set by vk_circleBA
 Leave p3 out: any value other than 0 draws nothing.
 stat is set to 0.
 ^
-The ellipse fits the box. When the corners differ by an even number, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. A small ellipse, whose radii add up to less than 23, can fall a pixel short on the right. When the corners differ by an odd number, the ellipse stops short of the box's right column and bottom row.
+The ellipse fits the box. When the corners differ by an even number, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. A small ellipse, whose radii add up to less than 23, can fall a pixel short on the right. When the corners differ by an odd number, the ellipse stops short of the box's right column and bottom row (a small one can fall one more pixel short on the right).
 Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so it sticks out of the box.
-vk_circleGDIB and HSP's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by a pixel. See README.md, "Ellipses".
+vk_circleGDIB and HSP's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by 1 or 2 pixels. See README.md, "Ellipses".
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
