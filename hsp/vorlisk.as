@@ -27,13 +27,13 @@
 ;   last created with screen, buffer or bgscr. No argument names it.
 ;   The B copies draw at its pos and use its gmode (vk_adgcopyB and
 ;   vk_orgcopyB ignore gmode). The drawing commands use its color, and
-;   vk_circleA uses its pos as the centre.
+;   vk_circleA uses its pos as the center.
 ;
 ; Before you start:
-; - Call vk_gcopyA before every B copy: a B copy that is not refused changes
-;   the stored source position.
+; - Call vk_gcopyA before every B copy: a B copy that is not refused
+;   usually changes the stored source position.
 ; - Re-creating the source screen (buffer, screen, bgscr or celload on its
-;   ID, or picload initialising it) throws away what vk_gcopyA stored, so
+;   ID, or picload initializing it) throws away what vk_gcopyA stored, so
 ;   call vk_gcopyA again after that.
 ; - gmode 0 or 1: opaque copy. gmode 2: black (0,0,0) source pixels are
 ;   skipped. gmode 3 and above: the B copies draw nothing (stat 0), except

@@ -127,8 +127,8 @@ p2(0) : top-left Y of the area in the source
 Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it. The next B copy copies from there.
 stat is set to 0.
 ^
-Call vk_gcopyA again before every B copy. A B copy that is not refused changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
-vk_gcopyA remembers the screen, not its picture, so anything drawn into it later is copied too. If the source screen is re-created (by buffer, screen, bgscr or celload on its ID, or by picload initialising it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash HSP.
+Call vk_gcopyA again before every B copy. A B copy that is not refused usually changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
+vk_gcopyA remembers the screen, not its picture, so anything drawn into it later is copied too. If the source screen is re-created (by buffer, screen, bgscr or celload on its ID, or by picload initializing it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash HSP.
 ^
 A negative p1 or p2 cuts off the part outside the source, and the rest is drawn that much further right or down. If p1 is at or past the source's width, or p2 at or past its height, nothing is drawn.
 %sample
@@ -370,8 +370,8 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
 The destination is not read. A p3 of 0 (or an omitted p3) makes the same copy as vk_gcopyB. 200 + 100 gives 255.
 ^
-In gmode 2 black source pixels are skipped. In gmode 0 they get p3 added too, and turn grey for a positive p3.
-To fade a whole screen in place, make it its own source. On that screen, use vk_gcopyA 0, 0, pos 0, 0 and gmode 0, and give a negative p3. See README.md, "Fading and scrolling a whole screen".
+In gmode 2 black source pixels are skipped. In gmode 0 they get p3 added too, and turn gray for a positive p3.
+To fade a whole screen in place, make it its own source. On that screen, use vk_gcopyA 0, 0 : pos 0, 0 : gmode 0, and give a negative p3. See README.md, "Fading and scrolling a whole screen".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -412,12 +412,12 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
   new = min(255, (s * d) >> 7)
 ^p
 s is the source value and d the destination value. ">> 7" divides by 128, dropping the fraction. 255 with 100 gives 199.
-A picture drawn around grey 128 works as a light map.
+A picture drawn around gray 128 works as a light map.
 ^
 In gmode 2 black source pixels are skipped. In gmode 0 black makes the destination black.
 %sample
 	#include "vorlisk.as"
-	buffer 1, 128, 128              // light map: grey 128 leaves the picture as it is
+	buffer 1, 128, 128              // light map: gray 128 leaves the picture as it is
 	color 128, 128, 128 : boxf
 	color 255, 255, 200 : circle 32, 32, 96, 96
 	gsel 0
@@ -586,7 +586,7 @@ Draws the outline of a circle of radius p1 around the current position, as singl
 Leave p2 out. It is not a fill switch like p5 of circle: any value other than 0 draws nothing.
 stat is set to 0.
 ^
-Points outside the screen are not drawn. The points are rounded down, so the shape leans a little to the top left. Up to radius 11, the right edge falls a pixel short. From radius 1834 up, neighbouring points can be more than a pixel apart. See README.md, "Circles".
+Points outside the screen are not drawn. The points are rounded down, so the shape leans a little to the top left. Up to radius 11, the right edge falls a pixel short. From radius 1834 up, neighboring points can be more than a pixel apart. See README.md, "Circles".
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -649,7 +649,7 @@ Leave p3 out: any value other than 0 draws nothing.
 stat is set to 0.
 ^
 The ellipse fits the box. When the corners differ by an even number, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. A small ellipse, whose radii add up to less than 23, can fall a pixel short on the right. When the corners differ by an odd number, the ellipse stops short of the box's right column and bottom row (a small one can fall one more pixel short on the right).
-Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger all round, so it sticks out of the box.
+Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger on both sides along that axis (X, Y or both), so it sticks out of the box.
 vk_circleGDIB and HSP's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by 1 or 2 pixels. See README.md, "Ellipses".
 %sample
 	#include "vorlisk.as"
@@ -951,7 +951,7 @@ p2(0) : Y on the desktop
 Copies the desktop rectangle whose top-left corner is (p1, p2) into the current screen at (0, 0), through GDI.
 stat is set to 0.
 ^
-The size is the screen's client size. For a window, that is the size of its inside as shown. For a buffer, it is the buffer's size, or a smaller one set with width. After picload initialises a buffer (its modes 0 and 2), the size is 0, and nothing is copied until width sets one.
+The size is the screen's client size. For a window, that is the size of its inside as shown. For a buffer, it is the buffer's size, or a smaller one set with width. After picload initializes a buffer (its modes 0 and 2), the size is 0, and nothing is copied until width sets one.
 If the rectangle reaches beyond the desktop, what is copied there depends on Windows.
 %sample
 	#include "vorlisk.as"
