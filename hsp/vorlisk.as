@@ -9,8 +9,8 @@
 ;
 ; The 64-bit runtime:
 ;   hsp3_64.exe needs vorlisk_64.dll in the same places. This header picks
-;   it when VORLISK_64 or __hsp64__ is defined above it, and vorlisk.dll
-;   otherwise. A script for hsp3_64.exe begins like this:
+;   it when VORLISK_64 or __hsp64__ (or, as a precaution, _HSP64) is
+;   defined above it, and vorlisk.dll otherwise. A script for hsp3_64.exe begins like this:
 ;     #include "hsp3_64.as"
 ;     #define VORLISK_64
 ;     #include "vorlisk.as"
@@ -48,7 +48,7 @@
 ;   stat 0 does not mean that anything was drawn (README.md, "When a copy
 ;   draws nothing", lists the cases).
 ; - Give vk_tickcountA only a start tick count taken earlier with
-;   vk_tickcountB t0, 0. A later start, one 24.8 to 49.7 days ago, or 0 in
+;   vk_tickcountB t0, 0. A later start, one 24.9 to 49.7 days ago, or 0 in
 ;   the second half of each 49.7-day cycle of the tick count stops the
 ;   script with error 38 or makes it wait.
 ;

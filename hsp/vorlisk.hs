@@ -227,7 +227,7 @@ vorlisk copy commands
 p1,p2,p3
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
-p3(0) : blend rate, 0 to 256 (outside: clamped)
+p3(0) : blend rate, 0 to 256 (outside: clamped; 0 and 1 change nothing)
 %inst
 Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with the screen blend. The screen blend only lightens.
 stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
@@ -887,10 +887,10 @@ stat is set to the elapsed milliseconds.
 Give p1 only a tick count taken earlier with vk_tickcountB v, 0. In these cases the elapsed time is negative, and the script stops with error 38 or waits for up to about 11 minutes:
 ^p
   - p1 is later than now
-  - p1 is 24.8 to 49.7 days ago
+  - p1 is 24.9 to 49.7 days ago
   - p1 is 0 in the second half of each 49.7-day cycle of the tick count
 ^p
-The tick count is the number of milliseconds since Windows started. It starts again from 0 every 49.7 days, and intervals up to 24.8 days still come out right. Longer ones come out wrong: from 24.8 to 49.7 days the elapsed time is negative, with the effect above (README.md, "Timer").
+The tick count is the number of milliseconds since Windows started. It starts again from 0 every 49.7 days, and intervals up to 2147483647 ms (about 24.9 days) still come out right. Longer ones come out wrong: from 24.9 to 49.7 days the elapsed time is negative, with the effect above (README.md, "Timer").
 %sample
 	#include "vorlisk.as"
 	t0 = 0
@@ -917,7 +917,7 @@ p2(0)       : the start tick count (0 gives the current tick count)
 Stores the current tick count minus p2, in milliseconds, in the variable p1. With p2 0 (or omitted) it stores the tick count itself. Keep that value, and give it later as p2 to get the time elapsed since then.
 stat is set to 0.
 ^
-The tick count is described under vk_tickcountA. Stored on its own, it is negative in the second half of each 49.7-day cycle, but the difference of two tick counts comes out right for intervals up to 24.8 days. A p2 later than now gives a negative value, never an error.
+The tick count is described under vk_tickcountA. Stored on its own, it is negative in the second half of each 49.7-day cycle, but the difference of two tick counts comes out right for intervals up to about 24.9 days. A p2 later than now gives a negative value, never an error.
 Make p1 an integer variable first, as for vk_sin.
 To time a loop, run it many times between two vk_tickcountB calls, without await, so that the run lasts several hundred milliseconds. See README.md, "What a frame costs".
 %sample
