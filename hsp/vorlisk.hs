@@ -689,7 +689,7 @@ The inside is filled with the brush the screen holds, not with the drawing color
 	color 255, 255, 0
 	redraw 0
 	vk_circleBA 160, 120
-	vk_circleGDIB 480, 360          // yellow outline, filled white
+	vk_circleGDIB 480, 360          // yellow outline, filled white (as seen under Wine)
 	circle 0, 0, 0, 0, 0            // from now on no fill
 	vk_circleBA 200, 160
 	vk_circleGDIB 440, 320          // yellow outline only
