@@ -58,7 +58,7 @@ Put vorlisk.as and the DLL in the script's folder, and write #include "vorlisk.a
 To use vorlisk in every script, put vorlisk.as in HSP's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
 Save the script, or a sample from this help, before you run it. A script that has not been saved may not find vorlisk.as or the DLL.
 An executable made from the script needs the DLL in its folder. Ship the DLL and LICENSE with it.
-Put only one of vorlisk.hs and vorlisk_ja.hs in the hsphelp folder. The two describe the same commands, so with both every command appears twice.
+Put only one of vorlisk.hs and vorlisk_ja.hs in the hsphelp folder. The two describe the same commands, so with both every command should appear twice.
 ^
 The 64-bit runtime:
 A script for hsp3_64.exe begins like this:
@@ -648,7 +648,7 @@ Draws the outline of an ellipse in the box between the corner set by vk_circleBA
 Leave p3 out: any value other than 0 draws nothing.
 stat is set to 0.
 ^
-The ellipse fits the box. When the corners differ by an even number, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. A small ellipse, whose radii add up to less than 23, can fall a pixel short on the right. When the corners differ by an odd number, the ellipse stops short of the box's right column and bottom row (a small one can fall one more pixel short on the right).
+The ellipse fits the box. When the corners differ by an even number, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. A small ellipse, whose radii add up to less than 23, can fall a pixel short on the right. When the corners differ by an odd number and the top-left corner comes first, the ellipse stops short of the box's right column and bottom row (a small one can fall one more pixel short on the right).
 Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger on both sides along that axis (X, Y or both), so it sticks out of the box.
 vk_circleGDIB and HSP's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by 1 or 2 pixels. See README.md, "Ellipses".
 %sample
@@ -717,7 +717,7 @@ The angle is in 1/32 degree: 90 degrees is 2880, and 360 degrees is 11520. Any a
 stat is set to 0.
 ^
 Make p1 an integer variable first (s = 0 in the sample). vorlisk writes an integer into its memory without changing its type.
-The values come from a table that the DLL builds when it loads, and they are the same on every CPU. A tiny error in the computation, with the fraction dropped, can make a value one lower: 960 (30 degrees) gives 16383. See README.md, "Sine and cosine".
+The values come from a table that the DLL's own code builds when it loads, designed to be the same on every CPU. A tiny error in the computation, with the fraction dropped, can make a value one lower: 960 (30 degrees) gives 16383. See README.md, "Sine and cosine".
 ^
 The point at distance r from (x, y) in the direction p2 is (x + ((c * r) >> 15), y - ((s * r) >> 15)), with c from vk_cos and s from vk_sin. Because of the minus sign, the point turns counter-clockwise on the screen as the angle grows.
 %sample
