@@ -22,7 +22,7 @@ Win
 
 %index
 vorlisk
-About vorlisk: installing it, and the 64-bit runtime
+About vorlisk: installing it, the 64-bit runtime, and what all commands share
 %group
 vorlisk overview
 %prm
@@ -280,7 +280,7 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
   new = min(255, d + ((s * p3) >> 8))
 ^p
-s is the source value and d the destination value, for each of R, G and B. 100 + 100 gives 200 at rate 256, and 199 at rate 255.
+s is the source value and d the destination value, for each of R, G and B. Source 100 over destination 100 gives 200 at rate 256, and 199 at rate 255.
 A rate of 0 or below, or an omitted p3, is refused (stat 1).
 ^
 vk_adgcopyB ignores gmode, so it also adds in gmode 3 and above. Black adds nothing.
@@ -317,7 +317,7 @@ vorlisk copy commands
 p1,p2,p3
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
-p3(0) : blend rate, 1 to 255 (256 and above: plain copy; 0: refused)
+p3(0) : blend rate, 1 to 255 (256 and above: plain copy; 0: refused; negative: nothing drawn)
 %inst
 Blends a p1 x p2 pixel area from the source stored by vk_gcopyA into the current screen at its current position. The source is weighted by p3/256, and the destination by (256 - p3)/256.
 stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
@@ -368,7 +368,7 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
   new = s + p3 (0 where below 0, 255 where above 255)
 ^p
-The destination is not read. A p3 of 0 (or an omitted p3) makes the same copy as vk_gcopyB. 200 + 100 gives 255.
+The destination is not read. A p3 of 0 (or an omitted p3) makes the same copy as vk_gcopyB. A source of 200 with a p3 of 100 gives 255.
 ^
 In gmode 2 black source pixels are skipped. In gmode 0 they get p3 added too, and turn gray for a positive p3.
 To fade a whole screen in place, make it its own source. On that screen, use vk_gcopyA 0, 0 : pos 0, 0 : gmode 0, and give a negative p3. See README.md, "Fading and scrolling a whole screen".
@@ -648,7 +648,7 @@ Draws the outline of an ellipse in the box between the corner set by vk_circleBA
 Leave p3 out: any value other than 0 draws nothing.
 stat is set to 0.
 ^
-The ellipse fits the box. When the corners differ by an even number, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. A small ellipse, whose radii add up to less than 23, can fall a pixel short on the right. When the corners differ by an odd number and the top-left corner comes first, the ellipse stops short of the box's right column and bottom row (a small one can fall one more pixel short on the right).
+The ellipse fits the box. When the corners differ by an even number, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. A small ellipse, whose radii add up to less than 23, falls a pixel short on the right. When the corners differ by an odd number and the top-left corner comes first, the ellipse stops short of the box's right column and bottom row (a small one falls one more pixel short on the right).
 Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger on both sides along that axis (X, Y or both), so it sticks out of the box.
 vk_circleGDIB and HSP's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by 1 or 2 pixels. See README.md, "Ellipses".
 %sample
@@ -879,7 +879,7 @@ Get the elapsed milliseconds in stat
 vorlisk timer
 %prm
 p1
-p1(0) : the start tick count, taken earlier with vk_tickcountB v, 0
+p1    : the start tick count, taken earlier with vk_tickcountB v, 0 (do not leave out)
 %inst
 Computes the milliseconds elapsed since the tick count p1.
 stat is set to the elapsed milliseconds.
