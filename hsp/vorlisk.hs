@@ -27,7 +27,7 @@ About vorlisk: installing it, the 64-bit runtime, and what all commands share
 vorlisk overview
 %prm
 %inst
-vorlisk is a plug-in DLL that works directly on HSP's screens. It copies and blends pictures, draws points, circles and ellipses, and more. Its 24 commands:
+vorlisk is a plug-in DLL that copies and blends pictures between HSP's screens, draws points, circles and ellipses, and more. Its 24 commands:
 ^p
   copies                 : vk_gcopyA and the nine B copies (names ending in gcopyB)
   drawing                : vk_pset, vk_circleA, vk_circleBA, vk_circleBB, vk_circleGDIB
@@ -36,8 +36,6 @@ vorlisk is a plug-in DLL that works directly on HSP's screens. It copies and ble
   timer                  : vk_tickcountA, vk_tickcountB
   desktop                : vk_getdisp, vk_dispdraw
 ^p
-The nine B copies are the plain copy, screen, additive, alpha, brightness, 2x multiply, AND, OR and invert. In gmode 2, black source pixels are transparent.
-^
 To draw one sprite:
 ^p
   1. gsel the screen that holds the sprite
@@ -47,41 +45,21 @@ To draw one sprite:
      (0 opaque, 2 black transparent)
   5. copy with vk_gcopyB or another B copy, giving the size
 ^p
-Repeat the steps for every sprite (see the sample of vk_gcopyA). You need to set gmode in step 4 again only when it changes.
+Call vk_gcopyA before every copy, even from the same sprite (see the sample of vk_gcopyA).
 ^
-Installing:
-Put vorlisk.as and the DLL in the script's folder, and write #include "vorlisk.as" at the top of the script.
-^p
-  vorlisk.dll    : for the 32-bit runtimes (hsp3.exe, hsp3utf.exe)
-  vorlisk_64.dll : for the 64-bit runtime (hsp3_64.exe)
-^p
-To use vorlisk in every script, put vorlisk.as in HSP's common folder, vorlisk.dll beside hsp3.exe and vorlisk_64.dll beside hsp3_64.exe.
-Save the script, or a sample from this help, before you run it. A script that has not been saved may not find vorlisk.as or the DLL.
-An executable made from the script needs the DLL in its folder. Ship the DLL and LICENSE with it.
-Put only one of vorlisk.hs and vorlisk_ja.hs in the hsphelp folder. The two describe the same commands, so with both every command should appear twice.
+Installing: put vorlisk.as and the DLL (vorlisk.dll for hsp3.exe and hsp3utf.exe, vorlisk_64.dll for hsp3_64.exe) beside the script, and write #include "vorlisk.as" at its top.
+Save the script, or a sample from this help, before you run it.
+Put only one of vorlisk.hs and vorlisk_ja.hs in the hsphelp folder.
 ^
-The 64-bit runtime:
-A script for hsp3_64.exe begins like this:
+For hsp3_64.exe, begin the script like this:
 ^p
-	#include "hsp3_64.as"   // the official release's header for hsp3_64.exe
+	#include "hsp3_64.as"   // from the official release
 	#define VORLISK_64      // vorlisk.as then picks vorlisk_64.dll
 	#include "vorlisk.as"
 ^p
-Leave out the first line if you have no hsp3_64.as, for example when you hand the compiled .ax to hsp3_64.exe yourself. vorlisk.as also picks vorlisk_64.dll when __hsp64__ is defined above it.
 Define VORLISK_64 only for hsp3_64.exe. In a 32-bit runtime, the first vorlisk command stops with error 38 ("DLL call failed").
 ^
-Rules for all commands:
-^p
-  - Commands that work on a screen use the current screen (the one last
-    selected with gsel, or last created with screen, buffer or bgscr),
-    and its pos, gmode and color. They change none of these.
-  - An omitted argument is 0: vk_pset alone draws at (0, 0).
-  - vk_sin, vk_cos and vk_tickcountB write an integer into the variable p1
-    without changing its type, so make it an integer variable first.
-  - vk_gcopyA, vk_chkcollA and vk_circleBA store values for the B commands
-    that follow them.
-  - Draw after redraw 0, and show the result with redraw 1.
-^p
+Draw after redraw 0, and show the result with redraw 1.
 stat after each command:
 ^p
   B copies      : 1 if the copy is refused (not run), 0 otherwise
@@ -90,9 +68,7 @@ stat after each command:
   vk_tickcountA : the elapsed milliseconds
   the others    : 0
 ^p
-stat 0 after a copy does not mean that anything was drawn.
-^
-README.md, in the folder you unpacked, tells you more: the frame loop and its cost, the formulas, edge cases, what vorlisk was tried with, and troubleshooting.
+See README.md, in the folder you unpacked: "What every command has in common" for the rules all commands share, "The 64-bit runtime" if you have no hsp3_64.as, and the rest for the formulas, edge cases and troubleshooting.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the sprite: a disc on black
@@ -127,10 +103,9 @@ p2(0) : top-left Y of the area in the source
 Makes the current screen the copy source, and (p1, p2) the top-left corner of the area to copy from it. The next B copy copies from there.
 stat is set to 0.
 ^
-Call vk_gcopyA again before every B copy. A B copy that is not refused usually changes the stored position, so a second copy would take its pixels from elsewhere or draw nothing.
-vk_gcopyA remembers the screen, not its picture, so anything drawn into it later is copied too. If the source screen is re-created (by buffer, screen, bgscr or celload on its ID, or by picload initializing it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash HSP.
-^
-A negative p1 or p2 cuts off the part outside the source, and the rest is drawn that much further right or down. If p1 is at or past the source's width, or p2 at or past its height, nothing is drawn.
+Call vk_gcopyA again before every B copy. A B copy that is not refused usually changes the stored position.
+If the source screen is re-created (buffer, screen, bgscr or celload on its ID, or picload initializing it), call vk_gcopyA again. Otherwise a copy can draw wrong pixels or crash HSP.
+See README.md, "Common pitfalls".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -174,7 +149,7 @@ The destination's gmode selects the copy mode:
   gmode 2          : black source pixels (0, 0, 0) are skipped
   gmode 3 or above : nothing is drawn (stat 0)
 ^p
-Black is the only transparent color. The size and rate set with gmode are not used.
+This holds for all nine B copies, except that vk_adgcopyB and vk_orgcopyB ignore gmode.
 ^
 A copy is refused (stat 1) when:
 ^p
@@ -182,14 +157,13 @@ A copy is refused (stat 1) when:
   - one screen is a palette screen and the other full color
   - the destination's pos is past its width or height
   - the source screen's own pos is past its width or height
-    (vk_scgcopyB tests the position given to vk_gcopyA instead)
+    (mes and print move it down, so set pos 0, 0 there;
+    vk_scgcopyB tests the position given to vk_gcopyA instead)
   - the rate is refused (vk_adgcopyB: below 1, vk_algcopyB: 0)
 ^p
-Both screens are tested when the copy runs. mes and print move the source screen's pos down. Once it is past the bottom, copies from that screen are refused, so set pos 0, 0 there.
-Nothing is drawn, with stat 0, when for example p1 or p2 is 0 or less, nothing is left after cutting off the parts outside the screens, or both screens are palette screens. README.md, "When a copy draws nothing", lists every case.
+stat 0 does not mean that anything was drawn. See README.md, "When a copy draws nothing".
 ^
-These rules hold for all nine B copies, except that vk_adgcopyB and vk_orgcopyB ignore gmode.
-Source and destination may be the same screen. But if a copy within one screen goes down, or right on the same rows, and the two areas overlap, it reads pixels it has just written. The picture then does not move as meant (README.md, "Fading and scrolling a whole screen").
+Source and destination may be the same screen. But a copy within one screen that goes down, or right on the same rows, onto an overlapping area reads pixels it has just written (README.md, "Fading and scrolling a whole screen").
 Call vk_gcopyA again before the next copy.
 %sample
 	#include "vorlisk.as"
@@ -202,7 +176,7 @@ Call vk_gcopyA again before the next copy.
 	redraw 0
 	gsel 1 : vk_gcopyA 0, 0
 	gsel 0 : pos 60, 100 : gmode 0
-	vk_gcopyB 64, 64                // opaque: the black parts show
+	vk_gcopyB 64, 64                // opaque: black shows too
 	gsel 1 : vk_gcopyA 0, 0
 	gsel 0 : pos 200, 100 : gmode 2
 	vk_gcopyB 64, 64                // black transparent
@@ -229,17 +203,17 @@ p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 p3(0) : blend rate, 0 to 256 (outside: clamped; 0 and 1 change nothing)
 %inst
-Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with the screen blend. The screen blend only lightens.
+Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with the screen blend, which only lightens.
 stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
-^
-Each of R, G and B is computed like this, where s is the source value, d the destination value, and ">> 8" divides by 256, dropping the fraction:
 ^p
   s2  = (s * p3) >> 8
   new = (65536 - (256 - s2) * (256 - d)) >> 8
 ^p
-A rate of 256 gives the full screen blend. A rate of 0 or 1, or an omitted p3, changes nothing. Source 200 over destination 100 gives 221 at rate 256.
+s is the source value and d the destination value, for each of R, G and B. ">> 8" divides by 256, dropping the fraction. Source 200 over destination 100 gives 221 at rate 256.
+A rate of 0 or 1, or an omitted p3, changes nothing.
 ^
 Black changes nothing, so gmode 2 draws the same as gmode 0. vk_scgcopyB tests the position given to vk_gcopyA, not the source screen's pos.
+See README.md, "Copy commands and their formulas".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -281,9 +255,10 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
   new = min(255, d + ((s * p3) >> 8))
 ^p
 s is the source value and d the destination value, for each of R, G and B. Source 100 over destination 100 gives 200 at rate 256, and 199 at rate 255.
-A rate of 0 or below, or an omitted p3, is refused (stat 1).
+A rate above 256 acts as 256. A rate of 0 or below, or an omitted p3, is refused (stat 1).
 ^
 vk_adgcopyB ignores gmode, so it also adds in gmode 3 and above. Black adds nothing.
+See README.md, "Copy commands and their formulas".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -325,9 +300,10 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
   new = (s * p3 + d * (256 - p3)) >> 8
 ^p
 s is the source value and d the destination value, for each of R, G and B. Source 200 over destination 100 gives 150 at rate 128.
-A rate of 256 or more makes the same copy as vk_gcopyB. Below 256 the result can differ from the source (255 over 0 at rate 255 gives 254). A rate of 0, or an omitted p3, is refused (stat 1). A negative rate draws nothing (stat 0).
+A rate of 256 or more makes the same copy as vk_gcopyB. A rate of 0, or an omitted p3, is refused (stat 1). A negative rate draws nothing (stat 0).
 ^
-In gmode 2 black source pixels are skipped. In gmode 0 black darkens the destination. README.md, "Replacing HSP's gcopy", shows which command replaces each gmode of gcopy.
+In gmode 2 black source pixels are skipped. In gmode 0 black darkens the destination.
+See README.md, "Replacing HSP's gcopy", for which command replaces each gmode of gcopy.
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -368,10 +344,10 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
   new = s + p3 (0 where below 0, 255 where above 255)
 ^p
-The destination is not read. A p3 of 0 (or an omitted p3) makes the same copy as vk_gcopyB. A source of 200 with a p3 of 100 gives 255.
+The destination is not read. A source of 200 with a p3 of 100 gives 255. A p3 of 0 (or an omitted p3) makes the same copy as vk_gcopyB.
 ^
 In gmode 2 black source pixels are skipped. In gmode 0 they get p3 added too, and turn gray for a positive p3.
-To fade a whole screen in place, make it its own source. On that screen, use vk_gcopyA 0, 0 : pos 0, 0 : gmode 0, and give a negative p3. See README.md, "Fading and scrolling a whole screen".
+To fade a whole screen in place, make it its own source (vk_gcopyA 0, 0 : pos 0, 0 : gmode 0 on that screen) and give a negative p3. See README.md, "Fading and scrolling a whole screen".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -406,7 +382,7 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Multiplies the current screen, at its current position, by a p1 x p2 pixel area from the source stored by vk_gcopyA, and doubles the product. A source value of 128 keeps the destination as it is. A darker one darkens it, and a brighter one brightens it, up to nearly twice (near 128, the rounding down changes little).
+Multiplies the current screen, at its current position, by a p1 x p2 pixel area from the source stored by vk_gcopyA, and doubles the product. A source value of 128 keeps the destination as it is. A darker one darkens it, and a brighter one brightens it.
 stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
   new = min(255, (s * d) >> 7)
@@ -415,6 +391,7 @@ s is the source value and d the destination value. ">> 7" divides by 128, droppi
 A picture drawn around gray 128 works as a light map.
 ^
 In gmode 2 black source pixels are skipped. In gmode 0 black makes the destination black.
+See README.md, "Copy commands and their formulas".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 128, 128              // light map: gray 128 leaves the picture as it is
@@ -452,6 +429,7 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^
 Where the source is white, the destination stays unchanged. Where it is black, the destination turns black (in gmode 2 black source pixels are skipped).
 A mask drawn black on white and put down with vk_andgcopyB in gmode 0 punches a black hole. A sprite drawn on black and put on the same place with vk_orgcopyB then fills the hole.
+See README.md, "Copy modes".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64                // the mask: a black shape on white
@@ -488,6 +466,7 @@ Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the curre
 stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^
 vk_orgcopyB ignores gmode, so it also draws in gmode 3 and above. Black changes nothing.
+See README.md, "Copy modes".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 64, 64
@@ -524,6 +503,7 @@ Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current s
 stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^
 In gmode 2 black source pixels are skipped instead of turning white.
+See README.md, "Copy modes".
 %sample
 	#include "vorlisk.as"
 	color 255, 200, 0 : boxf 0, 0, 319, 479
@@ -553,8 +533,10 @@ p1(0) : X of the point
 p2(0) : Y of the point
 %inst
 Sets the pixel (p1, p2) of the current screen to the current drawing color.
-Unlike pset, vk_pset does not use the current position. With p1 and p2 left out, it draws at (0, 0). Points outside the screen are not drawn, and palette screens are left unchanged.
 stat is set to 0.
+^
+Unlike pset, vk_pset does not use the current position: with p1 and p2 left out, it draws at (0, 0). Points outside the screen are not drawn, and palette screens are left unchanged.
+See README.md, "What every command has in common".
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -582,11 +564,11 @@ p1,p2
 p1(0) : radius, in pixels (0 or less: nothing drawn)
 p2(0) : mode: leave out, or 0 (any other value draws nothing)
 %inst
-Draws the outline of a circle of radius p1 around the current position, as single pixels in the current drawing color. The inside is not filled.
-Leave p2 out. It is not a fill switch like p5 of circle: any value other than 0 draws nothing.
+Draws the outline of a circle of radius p1 around the current position, as single pixels in the current drawing color. The inside is not filled, and points outside the screen are not drawn.
 stat is set to 0.
 ^
-Points outside the screen are not drawn. The points are rounded down, so the shape leans a little to the top left. Up to radius 11, the right edge falls a pixel short. From radius 1834 up, neighboring points can be more than a pixel apart. See README.md, "Circles".
+Leave p2 out. It is not a fill switch like p5 of circle: any value other than 0 draws nothing.
+See README.md, "Circles", for where the points fall.
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -616,8 +598,10 @@ p1(0) : X of the box's first corner
 p2(0) : Y of the box's first corner
 %inst
 Sets (p1, p2) as the first corner of the box in which vk_circleBB and vk_circleGDIB draw an ellipse. Give the top-left corner here.
-All screens share this one corner. It stays until the next vk_circleBA, and is (0, 0) before the first call.
 stat is set to 0.
+^
+All screens share this one corner. It stays until the next vk_circleBA, and is (0, 0) before the first call.
+See README.md, "Ellipses".
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -644,13 +628,12 @@ p1(0) : X of the box's second corner
 p2(0) : Y of the box's second corner
 p3(0) : mode: leave out, or 0 (any other value draws nothing)
 %inst
-Draws the outline of an ellipse in the box between the corner set by vk_circleBA and (p1, p2). Like vk_circleA, it draws single pixels in the current drawing color.
-Leave p3 out: any value other than 0 draws nothing.
+Draws the outline of an ellipse fitted to the box between the corner set by vk_circleBA and (p1, p2). Like vk_circleA, it draws single pixels in the current drawing color.
 stat is set to 0.
 ^
-The ellipse fits the box. When the corners differ by an even number, it reaches both edges: (0, 0) and (40, 20) give X 0 to 40 and Y 0 to 20. A small ellipse, whose radii add up to less than 23, falls a pixel short on the right. When the corners differ by an odd number and the top-left corner comes first, the ellipse stops short of the box's right column and bottom row (a small one falls one more pixel short on the right).
-Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger on both sides along that axis (X, Y or both), so it sticks out of the box.
-vk_circleGDIB and HSP's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by 1 or 2 pixels. See README.md, "Ellipses".
+Leave p3 out: any value other than 0 draws nothing.
+Give the top-left corner first. When the corners' X or Y differ by an odd number, the other order makes the ellipse a pixel larger on both sides along that axis, so it sticks out of the box.
+vk_circleGDIB and HSP's circle leave out the box's right column and bottom row, so their ellipses in the same box can differ from this one by 1 or 2 pixels. See README.md, "Ellipses" and "The GDI ellipse".
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 0 : boxf
@@ -682,7 +665,8 @@ p2(0) : Y of the box's second corner
 Draws an ellipse through Windows GDI in the box between the corner set by vk_circleBA and (p1, p2). As with HSP's circle, the box's right column and bottom row are left out. The outline is a 1-pixel line in the current drawing color.
 stat is set to 0.
 ^
-The inside is filled with the brush the screen holds, not with the drawing color. On a newly made screen the brush is white. After circle with p5=0 (outline only) there is no fill. (Both were seen under Wine.) For an ellipse filled in a color of your choice, use circle.
+The inside is filled with the brush the screen holds, not with the drawing color: white on a newly made screen, and no fill after circle with p5=0 (both seen under Wine). For an ellipse filled in a color of your choice, use circle.
+See README.md, "The GDI ellipse".
 %sample
 	#include "vorlisk.as"
 	color 0, 0, 64 : boxf
@@ -716,10 +700,9 @@ Stores the sine of the angle p2, times 32768, in the variable p1, as an integer 
 The angle is in 1/32 degree: 90 degrees is 2880, and 360 degrees is 11520. Any angle is taken modulo 11520 (-1 is 11519).
 stat is set to 0.
 ^
-Make p1 an integer variable first (s = 0 in the sample). vorlisk writes an integer into its memory without changing its type.
-The values come from a table that the DLL's own code builds when it loads, designed to be the same on every CPU. A tiny error in the computation, with the fraction dropped, can make a value one lower: 960 (30 degrees) gives 16383. See README.md, "Sine and cosine".
-^
-The point at distance r from (x, y) in the direction p2 is (x + ((c * r) >> 15), y - ((s * r) >> 15)), with c from vk_cos and s from vk_sin. Because of the minus sign, the point turns counter-clockwise on the screen as the angle grows.
+Make p1 an integer variable first (s = 0 in the sample). vorlisk writes an integer into it without changing its type.
+The point at distance r from (x, y) in the direction p2 is (x + ((c * r) >> 15), y - ((s * r) >> 15)), with c from vk_cos and s from vk_sin. The point turns counter-clockwise on the screen as the angle grows.
+Some values are one lower than you may expect: 960 (30 degrees) gives 16383. See README.md, "Sine and cosine".
 %sample
 	#include "vorlisk.as"
 	s = 0 : c = 0
@@ -749,8 +732,9 @@ p1=variable : integer variable that receives the cosine
 p2(0)       : angle, in 1/32 degree (2880 = 90 degrees; any value)
 %inst
 Stores the cosine of the angle p2, times 32768, in the variable p1, as an integer from -32768 to 32768.
-The angle, the table and the variable p1 are as for vk_sin. 1920 (60 degrees) gives 16384.
+The angle and the variable p1 are as for vk_sin. 1920 (60 degrees) gives 16384.
 stat is set to 0.
+See README.md, "Sine and cosine".
 %sample
 	#include "vorlisk.as"
 	s = 0 : c = 0
@@ -782,10 +766,11 @@ p3(0) : bottom-right X of the rectangle
 p4(0) : bottom-right Y of the rectangle
 %inst
 Sets the rectangle that vk_chkcollB tests against, from top-left (p1, p2) to bottom-right (p3, p4). Both edges belong to it, so (0, 0)-(10, 10) covers 11 x 11 pixels.
-There is one stored rectangle. It stays until the next vk_chkcollA, and is the single point (0, 0) before the first call.
 stat is set to 0.
 ^
 Give the top-left corner first: vorlisk never swaps corners.
+There is one stored rectangle. It stays until the next vk_chkcollA, and is the single point (0, 0) before the first call.
+See README.md, "Collision".
 %sample
 	#include "vorlisk.as"
 	vk_chkcollA 100, 100, 200, 200
@@ -815,11 +800,12 @@ stat is set to the result:
 ^p
   stat=3 : inside the stored rectangle (edges included)
   stat=1 : shares at least one point with it, but is not inside
+           (also when it is larger and contains the stored one)
   stat=0 : no point in common
 ^p
-Both rectangles include their edge coordinates, so sharing only an edge or a corner counts. Against (0, 0)-(10, 10), (10, 0)-(20, 10) gives 1, because both contain the column x = 10. (11, 0)-(20, 10) gives 0, even though on the screen the two boxes sit side by side with no gap.
-A larger rectangle that contains the stored one gives 1.
+Both rectangles include their edges, so sharing only an edge or a corner gives 1.
 Give the top-left corner first. With the corners the other way round, overlapping rectangles can give 0.
+See README.md, "Collision".
 %sample
 	#include "vorlisk.as"
 	x = 0
@@ -859,7 +845,7 @@ p4(0) : Y of the second point
 Computes the distance between the points (p1, p2) and (p3, p4).
 stat is set to 256 times the distance, with the fraction dropped. stat >> 8 is the distance in whole pixels. From (0, 0) to (3, 4), stat is 1280: a distance of 5.
 ^
-The result is exact for any two points as long as it is below 2147483647. A distance of 8388608 or more gives 2147483647.
+A distance of 8388608 or more gives 2147483647. See README.md, "Distance".
 %sample
 	#include "vorlisk.as"
 	vk_chklen 0, 0, 3, 4
@@ -884,13 +870,7 @@ p1    : the start tick count, taken earlier with vk_tickcountB v, 0 (do not leav
 Computes the milliseconds elapsed since the tick count p1.
 stat is set to the elapsed milliseconds.
 ^
-Give p1 only a tick count taken earlier with vk_tickcountB v, 0. In these cases the elapsed time is negative, and the script stops with error 38 or waits for up to about 11 minutes:
-^p
-  - p1 is later than now
-  - p1 is 24.9 to 49.7 days ago
-  - p1 is 0 in the second half of each 49.7-day cycle of the tick count
-^p
-The tick count is the number of milliseconds since Windows started. It starts again from 0 every 49.7 days, and intervals up to 2147483647 ms (about 24.9 days) still come out right. Longer ones come out wrong: from 24.9 to 49.7 days the elapsed time is negative, with the effect above (README.md, "Timer").
+Give p1 only a tick count taken earlier with vk_tickcountB v, 0. Otherwise the script can stop with error 38, or wait for up to about 11 minutes. README.md, "Timer", lists the cases.
 %sample
 	#include "vorlisk.as"
 	t0 = 0
@@ -914,10 +894,10 @@ p1,p2
 p1=variable : integer variable that receives the elapsed time
 p2(0)       : the start tick count (0 gives the current tick count)
 %inst
-Stores the current tick count minus p2, in milliseconds, in the variable p1. With p2 0 (or omitted) it stores the tick count itself. Keep that value, and give it later as p2 to get the time elapsed since then.
+Stores the current tick count (the milliseconds since Windows started) minus p2 in the variable p1. With p2 0 (or omitted) it stores the tick count itself. Keep that value, and give it later as p2 to get the time elapsed since then.
 stat is set to 0.
 ^
-The tick count is described under vk_tickcountA. Stored on its own, it is negative in the second half of each 49.7-day cycle, but the difference of two tick counts comes out right for intervals up to about 24.9 days. A p2 later than now gives a negative value, never an error.
+The value can be negative (see README.md, "Timer"). A p2 later than now gives a negative value, never an error.
 Make p1 an integer variable first, as for vk_sin.
 To time a loop, run it many times between two vk_tickcountB calls, without await, so that the run lasts several hundred milliseconds. See README.md, "What a frame costs".
 %sample
@@ -951,8 +931,8 @@ p2(0) : Y on the desktop
 Copies the desktop rectangle whose top-left corner is (p1, p2) into the current screen at (0, 0), through GDI.
 stat is set to 0.
 ^
-The size is the screen's client size. For a window, that is the size of its inside as shown. For a buffer, it is the buffer's size, or a smaller one set with width. After picload initializes a buffer (its modes 0 and 2), the size is 0, and nothing is copied until width sets one.
-If the rectangle reaches beyond the desktop, what is copied there depends on Windows.
+The size is the screen's client size: for a window, the size of its inside as shown; for a buffer, its size, or a smaller one set with width. After picload initializes a buffer (its modes 0 and 2), the size is 0, and nothing is copied until width sets a size.
+See README.md, "Desktop".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 320, 240              // vk_getdisp copies 320 x 240
@@ -980,6 +960,7 @@ Draws the picture of the current screen, from its (0, 0), onto the desktop at (p
 stat is set to 0.
 ^
 vorlisk draws onto the desktop directly, without a window of its own. Wherever another window repaints itself, vorlisk's picture is painted over and lost.
+See README.md, "Desktop".
 %sample
 	#include "vorlisk.as"
 	buffer 1, 200, 100
