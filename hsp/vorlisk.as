@@ -41,7 +41,8 @@
 ; - A B copy sets stat to 1 when it refuses the copy (does not run it):
 ;     * no vk_gcopyA yet
 ;     * one screen is a palette screen and the other full color
-;     * the destination's pos is past its width or height
+;     * the destination's pos X is greater than its width, or Y than its
+;       height
 ;     * the source screen's own pos is past its size (vk_scgcopyB tests
 ;       the position given to vk_gcopyA instead)
 ;     * vk_adgcopyB with a rate below 1, or vk_algcopyB with rate 0

@@ -155,8 +155,8 @@ A copy is refused (stat 1) when:
 ^p
   - vk_gcopyA has not been called yet
   - one screen is a palette screen and the other full color
-  - the destination's pos is past its width or height
-  - the source screen's own pos is past its width or height
+  - the destination's pos X is greater than its width, or Y than its height
+  - the source screen's own pos is greater in the same way
     (mes and print move it down, so set pos 0, 0 there;
     vk_scgcopyB tests the position given to vk_gcopyA instead)
   - the rate is refused (vk_adgcopyB: below 1, vk_algcopyB: 0)
@@ -212,7 +212,7 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 s is the source value and d the destination value, for each of R, G and B. ">> 8" divides by 256, dropping the fraction. Source 200 over destination 100 gives 221 at rate 256.
 A rate of 0 or 1, or an omitted p3, changes nothing.
 ^
-Black changes nothing, so gmode 2 draws the same as gmode 0. vk_scgcopyB tests the position given to vk_gcopyA, not the source screen's pos.
+Black changes nothing, so gmode 2 draws the same as gmode 0. In gmode 3 and above nothing is drawn (stat 0). vk_scgcopyB tests the position given to vk_gcopyA, not the source screen's pos.
 See README.md, "Copy commands and their formulas".
 %sample
 	#include "vorlisk.as"
@@ -302,7 +302,7 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 s is the source value and d the destination value, for each of R, G and B. Source 200 over destination 100 gives 150 at rate 128.
 A rate of 256 or more makes the same copy as vk_gcopyB. A rate of 0, or an omitted p3, is refused (stat 1). A negative rate draws nothing (stat 0).
 ^
-In gmode 2 black source pixels are skipped. In gmode 0 black darkens the destination.
+In gmode 2 black source pixels are skipped. In gmode 0 black darkens the destination. In gmode 3 and above nothing is drawn (stat 0).
 See README.md, "Replacing HSP's gcopy", for which command replaces each gmode of gcopy.
 %sample
 	#include "vorlisk.as"
@@ -346,7 +346,7 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
 The destination is not read. A source of 200 with a p3 of 100 gives 255. A p3 of 0 (or an omitted p3) makes the same copy as vk_gcopyB.
 ^
-In gmode 2 black source pixels are skipped. In gmode 0 they get p3 added too, and turn gray for a positive p3.
+In gmode 2 black source pixels are skipped. In gmode 0 they get p3 added too, and turn gray for a positive p3. In gmode 3 and above nothing is drawn (stat 0).
 To fade a whole screen in place, make it its own source (vk_gcopyA 0, 0 : pos 0, 0 : gmode 0 on that screen) and give a negative p3. See README.md, "Fading and scrolling a whole screen".
 %sample
 	#include "vorlisk.as"
@@ -390,7 +390,7 @@ stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 s is the source value and d the destination value. ">> 7" divides by 128, dropping the fraction. 255 with 100 gives 199.
 A picture drawn around gray 128 works as a light map.
 ^
-In gmode 2 black source pixels are skipped. In gmode 0 black makes the destination black.
+In gmode 2 black source pixels are skipped. In gmode 0 black makes the destination black. In gmode 3 and above nothing is drawn (stat 0).
 See README.md, "Copy commands and their formulas".
 %sample
 	#include "vorlisk.as"
@@ -427,7 +427,7 @@ p2(0) : height of the area to copy, in pixels
 Combines a p1 x p2 pixel area from the source stored by vk_gcopyA with the current screen at its current position by a bitwise AND (new = d and s).
 stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^
-Where the source is white, the destination stays unchanged. Where it is black, the destination turns black (in gmode 2 black source pixels are skipped).
+Where the source is white, the destination stays unchanged. Where it is black, the destination turns black (in gmode 2 black source pixels are skipped). In gmode 3 and above nothing is drawn (stat 0).
 A mask drawn black on white and put down with vk_andgcopyB in gmode 0 punches a black hole. A sprite drawn on black and put on the same place with vk_orgcopyB then fills the hole.
 See README.md, "Copy modes".
 %sample
@@ -502,7 +502,7 @@ p2(0) : height of the area to copy, in pixels
 Copies a p1 x p2 pixel area from the source stored by vk_gcopyA to the current screen at its current position, with its colors inverted (new = 255 - s). The destination is not read.
 stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^
-In gmode 2 black source pixels are skipped instead of turning white.
+In gmode 2 black source pixels are skipped instead of turning white. In gmode 3 and above nothing is drawn (stat 0).
 See README.md, "Copy modes".
 %sample
 	#include "vorlisk.as"
@@ -672,11 +672,11 @@ See README.md, "The GDI ellipse".
 	color 0, 0, 64 : boxf
 	color 255, 255, 0
 	redraw 0
-	vk_circleBA 160, 120
-	vk_circleGDIB 480, 360          // yellow outline, filled white (as seen under Wine)
+	vk_circleBA 40, 120
+	vk_circleGDIB 300, 360          // yellow outline, filled white (as seen under Wine)
 	circle 0, 0, 0, 0, 0            // from now on no fill
-	vk_circleBA 200, 160
-	vk_circleGDIB 440, 320          // yellow outline only
+	vk_circleBA 340, 120
+	vk_circleGDIB 600, 360          // yellow outline only, on blue
 	redraw 1
 	stop
 %href
@@ -870,7 +870,7 @@ p1    : the start tick count, taken earlier with vk_tickcountB v, 0 (do not leav
 Computes the milliseconds elapsed since the tick count p1.
 stat is set to the elapsed milliseconds.
 ^
-Give p1 only a tick count taken earlier with vk_tickcountB v, 0. Otherwise the script can stop with error 38, or wait for up to about 11 minutes. README.md, "Timer", lists the cases.
+Give p1 a tick count taken earlier with vk_tickcountB v, 0. A p1 later than now, or about 24.9 days or more ago (p1 0 in the second half of the cycle included), makes the elapsed time negative: the script then stops with error 38, or waits for up to about 11 minutes. README.md, "Timer", lists the cases.
 %sample
 	#include "vorlisk.as"
 	t0 = 0
