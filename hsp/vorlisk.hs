@@ -382,7 +382,7 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Multiplies the current screen, at its current position, by a p1 x p2 pixel area from the source stored by vk_gcopyA, and doubles the product. A source value of 128 keeps the destination as it is. A darker one darkens it, and a brighter one brightens it.
+Multiplies the current screen, at its current position, by a p1 x p2 pixel area from the source stored by vk_gcopyA, and doubles the product. A source value of 128 keeps the destination as it is. A darker one darkens it, and a brighter one mostly brightens it (little changes near 128).
 stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
   new = min(255, (s * d) >> 7)
@@ -870,7 +870,7 @@ p1    : the start tick count, taken earlier with vk_tickcountB v, 0 (do not leav
 Computes the milliseconds elapsed since the tick count p1.
 stat is set to the elapsed milliseconds.
 ^
-Give p1 a tick count taken earlier with vk_tickcountB v, 0. A p1 later than now, or about 24.9 days or more ago (p1 0 in the second half of the cycle included), makes the elapsed time negative: the script then stops with error 38, or waits for up to about 11 minutes. README.md, "Timer", lists the cases.
+Give p1 a tick count taken earlier with vk_tickcountB v, 0. A p1 later than now, or 24.9 to 49.7 days ago (p1 0 in the second half of the cycle included), makes the elapsed time negative: the script then stops with error 38, or waits for up to about 11 minutes. README.md, "Timer", lists the cases.
 %sample
 	#include "vorlisk.as"
 	t0 = 0
