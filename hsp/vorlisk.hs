@@ -382,7 +382,7 @@ p1,p2
 p1(0) : width of the area to copy, in pixels
 p2(0) : height of the area to copy, in pixels
 %inst
-Multiplies the current screen, at its current position, by a p1 x p2 pixel area from the source stored by vk_gcopyA, and doubles the product. A source value of 128 keeps the destination as it is. A darker one darkens it, and a brighter one mostly brightens it (little changes near 128).
+Multiplies the current screen, at its current position, by a p1 x p2 pixel area from the source stored by vk_gcopyA, and doubles the product. A source value of 128 keeps the destination as it is. A darker one darkens it, and a brighter one mostly brightens it (little changes near 128, or over a very dark destination).
 stat is set as for vk_gcopyB: 1 if the copy is refused, 0 otherwise.
 ^p
   new = min(255, (s * d) >> 7)
